@@ -1,0 +1,64 @@
+#include "app/icons.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tes {
+namespace {
+struct Glyph {
+    const char *button;
+    QColor colour;
+    const char *text;
+};
+const Glyph kGlyphs[] = {
+    {"BitBtn7", QColor(120, 60, 170), "ЦНС"}, {"BitBtn1", QColor(30, 140, 200), "ДС"},
+    {"BitBtn2", QColor(200, 30, 40), "ССС"},  {"BitBtn4", QColor(220, 160, 20), "МВС"},
+    {"BitBtn5", QColor(60, 150, 60), "ЖКТ"},  {"BitBtn3", QColor(20, 160, 160), "ИТ"},
+    {"BitBtn6", QColor(90, 90, 200), "Σ"},    {"BitBtn8", QColor(80, 80, 80), "f(x)"},
+    {"BitBtn9", QColor(30, 100, 220), "?"},   {"BitBtn10", QColor(180, 20, 20), "Выход"},
+};
+} // namespace
+
+QIcon menuIcon(const QString &buttonName)
+{
+    QPixmap pix(48, 48);
+    pix.fill(Qt::transparent);
+    for (const Glyph &g : kGlyphs) {
+        if (buttonName != QLatin1String(g.button))
+            continue;
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(g.colour);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRoundedRect(QRectF(2, 2, 44, 44), 10, 10);
+        QFont font = p.font();
+        const QString text = QString::fromUtf8(g.text);
+        font.setBold(true);
+        font.setPixelSize(text.size() > 3 ? 11 : text.size() > 2 ? 14 : 20);
+        p.setFont(font);
+        p.drawText(QRectF(2, 2, 44, 44), Qt::AlignCenter, text);
+    }
+    return QIcon(pix);
+}
+
+QPixmap splashPicture()
+{
+    QPixmap pix(310, 148);
+    pix.fill(QColor(192, 220, 192));
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(30);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(QRect(0, 20, 310, 50), Qt::AlignCenter, QStringLiteral("Tesmaryn 1.0.3"));
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.setPen(QColor(128, 0, 0));
+    p.drawText(QRect(0, 80, 310, 40), Qt::AlignCenter, QStringLiteral("Идет загрузка..."));
+    return pix;
+}
+
+} // namespace tes

@@ -1,0 +1,189 @@
+#include "app/tform1.h"
+
+#include "app/icons.h"
+#include "app/menu_text.h"
+#include "framework/widgets/style.h"
+#include "framework/widgets/textbox.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tes {
+namespace {
+constexpr int kWindow = 8; // lines of the description box that hovering writes
+
+struct ButtonPlace {
+    const char *name;
+    int left;
+    int top;
+    int first; // store block, -1: none
+    int count;
+    const char *tip;
+};
+// In keyboard order BitBtn1 .. BitBtn9.
+const ButtonPlace kPlaces[] = {
+    {"BitBtn1", 150, 34, 9, 5, "Дыхательная система"},
+    {"BitBtn2", 240, 34, 15, 4, "Сердечно-сосудистая система"},
+    {"BitBtn3", 510, 34, 32, 5, "Инфузионная терапия"},
+    {"BitBtn4", 330, 34, 20, 5, "Мочевыделительная система"},
+    {"BitBtn5", 420, 34, 26, 5, "Желудочно-кишечный тракт"},
+    {"BitBtn6", 600, 34, 38, 5, "Различные шкалы"},
+    {"BitBtn7", 60, 34, 0, 8, "Нервная система"},
+    {"BitBtn8", 690, 34, 44, 4, "Калькуляторы"},
+    {"BitBtn9", 612, 408, 49, 5, "О программе"},
+};
+
+void rounded(QFrame *frame, const QColor &colour)
+{
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border-radius: 14px; }").arg(frame->objectName(), colour.name()));
+}
+
+QColor inactiveGradient() { return QColor(215, 228, 242); } // the system's inactive caption gradient
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("Form1");
+    setWindowTitle("Tesmaryn 1.0.3");
+    setFixedSize(807, 480);
+    setBackground(this, QColor(66, 66, 249));
+    setMouseTracking(true);
+
+    shape1_ = new QFrame(this);
+    shape1_->setObjectName("Shape1");
+    shape1_->setGeometry(12, 6, 787, 121);
+    rounded(shape1_, colour::kNavy);
+    shape1_->setMouseTracking(true);
+    shape1_->installEventFilter(this);
+
+    auto *shape2 = new QFrame(this);
+    shape2->setObjectName("Shape2");
+    shape2->setGeometry(12, 156, 787, 229);
+    rounded(shape2, colour::kRed);
+
+    memo1_ = makeTextBox("Memo1", {}, 13, true, this);
+    memo1_->setGeometry(24, 168, 763, 205);
+    memo1_->setFrameShape(QFrame::NoFrame);
+    memo1_->setFocusPolicy(Qt::NoFocus);
+    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackground(memo1_, colour::kNavy);
+    setTextColour(memo1_, colour::kLime);
+    setFontStyle(memo1_, 16, true);
+
+    store_ = mainMenuStore();
+    memo2_ = makeTextBox("Memo2", store_, 0, true, this);
+    memo2_->hide();
+
+    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+        const ButtonPlace &p = kPlaces[i];
+        auto *button = new QPushButton(this);
+        button->setObjectName(p.name);
+        button->setGeometry(p.left, p.top, 60, 60);
+        button->setIcon(menuIcon(p.name));
+        button->setIconSize(QSize(48, 48));
+        button->setAccessibleName(p.tip);
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        buttons_[i] = {button, p.first, p.count, nullptr};
+        connect(button, &QPushButton::clicked, this, [this, i] { open(buttons_[i]); });
+    }
+    exit_ = new QPushButton(this);
+    exit_->setObjectName("BitBtn10");
+    exit_->setGeometry(696, 408, 60, 60);
+    exit_->setIcon(menuIcon("BitBtn10"));
+    exit_->setIconSize(QSize(48, 48));
+    exit_->setAccessibleName("Выход");
+    connect(exit_, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
+    // Keyboard order BitBtn1 .. BitBtn10, then the description box.
+    for (std::size_t i = 0; i + 1 < std::size(kPlaces); ++i)
+        setTabOrder(buttons_[i].button, buttons_[i + 1].button);
+    setTabOrder(buttons_.back().button, exit_);
+}
+
+void TForm1::setScreen(const QString &buttonName, QDialog *screen)
+{
+    for (MenuButton &entry : buttons_)
+        if (entry.button->objectName() == buttonName)
+            entry.screen = screen;
+}
+
+void TForm1::open(const MenuButton &entry)
+{
+    if (entry.screen)
+        entry.screen->exec();
+}
+
+void TForm1::showDescription(QPushButton *button)
+{
+    for (const MenuButton &entry : buttons_) {
+        if (entry.button != button)
+            continue;
+        // A description stays while the mouse moves about on its button; any
+        // other button's description gives way at once.
+        if (shown_ == &entry)
+            return;
+        shown_ = &entry;
+        showBlock(memo1_, store_, entry.first, entry.count, kWindow);
+    }
+}
+
+void TForm1::clearDescription(const QColor &banner)
+{
+    rounded(shape1_, banner);
+    clearWindow(memo1_, kWindow);
+    shown_ = nullptr;
+}
+
+void TForm1::Shape1MouseMove() { clearDescription(inactiveGradient()); }
+
+void TForm1::FormMouseMove() { clearDescription(colour::kNavy); }
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::Enter)
+        return QWidget::eventFilter(watched, event);
+    if (watched == shape1_) {
+        if (type == QEvent::MouseMove)
+            Shape1MouseMove();
+        return type == QEvent::MouseMove;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(watched)) {
+        showDescription(button);
+        return type == QEvent::MouseMove;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only the bare window surface clears; moves that reach here from the
+    // description box, its frame or the exit button leave the text alone.
+    if (!childAt(event->position().toPoint()))
+        FormMouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+void TForm1::BitBtn10Click()
+{
+    exiting_ = true;
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // The main menu has no close box: only its exit button ends the program.
+    if (exiting_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace tes

@@ -1,0 +1,55 @@
+#pragma once
+// The main menu: eight section buttons, About and exit; moving the mouse over
+// a button shows its description in the description box.
+
+#include <QWidget>
+#include <array>
+
+class QDialog;
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tes {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The screen each button opens (null: the button does nothing yet).
+    void setScreen(const QString &buttonName, QDialog *screen);
+
+    // Hover descriptions.
+    void showDescription(QPushButton *button); // BitBtnNMouseMove
+    void Shape1MouseMove();
+    void FormMouseMove();
+
+    void BitBtn10Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct MenuButton {
+        QPushButton *button = nullptr;
+        int first = 0; // block of the store
+        int count = 0;
+        QDialog *screen = nullptr;
+    };
+    void open(const MenuButton &entry);
+    void clearDescription(const QColor &banner);
+
+    QFrame *shape1_ = nullptr;
+    QPlainTextEdit *memo1_ = nullptr;
+    QPlainTextEdit *memo2_ = nullptr;
+    QStringList store_;
+    std::array<MenuButton, 9> buttons_;
+    QPushButton *exit_ = nullptr;
+    const MenuButton *shown_ = nullptr;
+    bool exiting_ = false;
+};
+
+} // namespace tes

@@ -1,0 +1,54 @@
+#include "app/tform13.h"
+
+#include "framework/widgets/style.h"
+#include "framework/widgets/textbox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tes {
+
+TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("Form13");
+    setWindowTitle("О программе:");
+    resize(664, 360);
+    setModal(true);
+    setBackground(this, colour::kNavy);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName("Shape1");
+    frame->setGeometry(12, 24, 631, 253);
+    frame->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: palette(highlight); border-radius: 14px; }"));
+
+    QLabel *title = makeLabel("Label1", "Tesmaryn 1.0.3", this);
+    title->setGeometry(12, 36, 631, 32);
+    title->setAlignment(Qt::AlignCenter);
+    setTextColour(title, QColor(255, 255, 0));
+    setFontStyle(title, 19, true);
+
+    const QStringList note = {
+        "  Программа - справочник и калькулятор для врача анестезиолога-реаниматолога.",
+        "  В дальнейшем планируется добавить новые расчеты и шкалы, сохранение",
+        "  результатов и расчеты для педиатрии.",
+        "    Данная программа расчитана на разрешение экрана:",
+        "        1024х768    ",
+    };
+    QPlainTextEdit *memo = makeTextBox("Memo1", note, 0, false, this);
+    memo->setGeometry(24, 100, 607, 115);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::Text, Qt::white);
+    memo->setPalette(pal);
+    setFontStyle(memo, 16, true);
+
+    QPushButton *ok = makeButton("BitBtn1", "OK", this);
+    ok->setGeometry(292, 300, 80, 36);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace tes

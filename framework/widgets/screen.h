@@ -1,0 +1,57 @@
+#pragma once
+// A section screen: a fixed-size dialog with a close box that only hides it,
+// an optional left panel of side buttons, and page groups (tab controls)
+// stacked on one another, of which the side buttons show one at a time.
+
+#include <QDialog>
+#include <QPointer>
+#include <vector>
+
+class QGridLayout;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace tes {
+
+class SectionScreen : public QDialog {
+    Q_OBJECT
+public:
+    // `withPanel`: the left panel `Panel1` (side buttons or a plain strip).
+    SectionScreen(const QString &objectName, const QString &caption, QSize clientSize, bool withPanel,
+                  QWidget *parent = nullptr);
+
+    // A page group; the first one added is the visible one at start.
+    QTabWidget *addPageGroup(const QString &objectName);
+    // A tab page of a group, named `TabSheetN`; returns the page to fill.
+    QWidget *addPage(QTabWidget *group, const QString &objectName, const QString &caption);
+    // A side button in the left panel that shows `group` and hides the others.
+    QPushButton *addSideButton(const QString &objectName, const QString &caption, QTabWidget *group);
+    // A side button with a handler of its own (it opens another screen).
+    QPushButton *addSideButton(const QString &objectName, const QString &caption);
+
+    // Side button press: its group visible, every other group hidden, in order.
+    void showGroup(QTabWidget *group);
+
+    // The screen's hint display: hints are given to their controls only once
+    // it is on, and nothing switches it off again.
+    void addHint(QWidget *control, const QString &hint);
+    void setHintsOn();
+    bool hintsOn() const { return hintsOn_; }
+    // Switch hints on when the keyboard focus enters `group`.
+    void hintsOnFocusInto(QWidget *group);
+
+private:
+    QWidget *panel_ = nullptr;
+    QVBoxLayout *panelLayout_ = nullptr;
+    QGridLayout *groupArea_ = nullptr;
+    std::vector<QTabWidget *> groups_;
+    std::vector<std::pair<QPointer<QWidget>, QString>> hints_;
+    bool hintsOn_ = false;
+};
+
+// Disables a push button's dialog default behaviour (Return in a selector
+// must not press it).
+void plainButton(QPushButton *button);
+
+} // namespace tes

@@ -1,0 +1,33 @@
+#pragma once
+// A drop-down selector with an editable text field that shows a prompt (or
+// nothing) until the user picks an item. Its choice is the position of the
+// item it shows as selected; typing never makes a choice.
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace tes {
+
+class Selector : public QComboBox {
+    Q_OBJECT
+public:
+    Selector(const QString &objectName, const QStringList &items, const QString &prompt, QWidget *parent = nullptr);
+
+    // Position of the item the field shows as chosen, -1 for none.
+    int position() const;
+
+    // Back to a prompt (or an empty text) with no item chosen; emits nothing.
+    void showPrompt(const QString &prompt);
+
+signals:
+    // The choice may have changed (an item picked, or typing dropped it).
+    void choiceChanged();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void onTextEdited(const QString &text);
+};
+
+} // namespace tes

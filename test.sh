@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test, headless.
+# TESMARYN_SANITIZE=1 builds and runs the same tests with AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/common.sh
+ensure_packages
+
+if [ "${TESMARYN_SANITIZE:-0}" = 1 ]; then
+    dir=build/sanitize
+    config=(-DCMAKE_BUILD_TYPE=Debug -DTESMARYN_SANITIZE=ON -DTESMARYN_BENCH=OFF)
+else
+    dir=build/test
+    config=(-DCMAKE_BUILD_TYPE=Release)
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+cmake -S . -B "$dir" -G Ninja "${config[@]}" > /dev/null
+cmake --build "$dir" -j "$(nproc)"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,159 @@
+// The main menu: its buttons, hover descriptions, the screens it opens and
+// the About screen.
+
+#include "app/menu_text.h"
+#include "app/tform1.h"
+#include "app/tform13.h"
+#include "framework/widgets/textbox.h"
+#include "screens/nervous/tform2.h"
+#include "tests/ui/ui_fixture.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace tes::test {
+namespace {
+
+class MainMenu : public ::testing::Test {
+protected:
+    TForm1 *menu = screens().form1.get();
+    QPlainTextEdit *box = find<QPlainTextEdit>(menu, "Memo1");
+
+    void SetUp() override
+    {
+        menu->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    }
+    void TearDown() override { menu->hide(); }
+
+    void moveOver(const QString &name, QPoint at = {30, 30})
+    {
+        auto *w = find<QWidget>(menu, name);
+        QTest::mouseMove(w, at);
+        QApplication::processEvents();
+    }
+    QStringList window() const { return linesOf(box).mid(0, 8); }
+    QStringList block(int first, int count) const
+    {
+        QStringList out = mainMenuStore().mid(first, count);
+        while (out.size() < 8)
+            out << QString();
+        return out;
+    }
+};
+
+TEST_F(MainMenu, WindowAndButtons)
+{
+    EXPECT_EQ(menu->windowTitle(), "Tesmaryn 1.0.3");
+    EXPECT_EQ(menu->size(), QSize(807, 480));
+    EXPECT_FALSE(menu->windowFlags() & Qt::WindowCloseButtonHint);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_NE(menu->findChild<QPushButton *>(QStringLiteral("BitBtn%1").arg(i)), nullptr) << i;
+    EXPECT_EQ(linesOf(box), QStringList(13, QString()));
+    const QStringList store = linesOf(find<QPlainTextEdit>(menu, "Memo2"));
+    EXPECT_EQ(store.size(), 54);
+    EXPECT_EQ(store[0], QString(49, u' ') + "Диагностика заболеваний ЦНС.");
+    EXPECT_EQ(store[41], "2. Аpache 2-3");
+}
+
+TEST_F(MainMenu, HoverShowsEachButtonsBlock)
+{
+    const std::vector<std::tuple<QString, int, int>> cases = {
+        {"BitBtn7", 0, 8},  {"BitBtn1", 9, 5},  {"BitBtn2", 15, 4}, {"BitBtn4", 20, 5}, {"BitBtn5", 26, 5},
+        {"BitBtn3", 32, 5}, {"BitBtn6", 38, 5}, {"BitBtn8", 44, 4}, {"BitBtn9", 49, 5},
+    };
+    for (const auto &[button, first, count] : cases) {
+        moveOver("Shape1", {5, 5});
+        EXPECT_EQ(window(), QStringList(8, QString()));
+        moveOver(button);
+        EXPECT_EQ(window(), block(first, count)) << button.toStdString();
+    }
+}
+
+TEST_F(MainMenu, BannerClearsAndTheNextButtonShows)
+{
+    moveOver("BitBtn7");
+    EXPECT_EQ(window(), block(0, 8));
+    moveOver("Shape1", {5, 5});
+    EXPECT_EQ(window(), QStringList(8, QString()));
+    moveOver("BitBtn1");
+    EXPECT_EQ(window(), block(9, 5));
+    EXPECT_EQ(window().mid(5), QStringList(3, QString()));
+}
+
+TEST_F(MainMenu, PassingStraightToTheNextButtonShowsItsDescription)
+{
+    moveOver("BitBtn7");
+    moveOver("BitBtn1"); // without crossing the banner
+    EXPECT_EQ(window(), block(9, 5));
+    moveOver("BitBtn1", {20, 20});
+    EXPECT_EQ(window(), block(9, 5));
+}
+
+TEST_F(MainMenu, DescriptionStaysOverTheBoxAndGoesOverTheBareWindow)
+{
+    moveOver("BitBtn6");
+    moveOver("Memo1", {100, 100});
+    moveOver("Shape2", {3, 3});
+    moveOver("BitBtn10");
+    EXPECT_EQ(window(), block(38, 5));
+    QTest::mouseMove(menu, {5, 470});
+    QApplication::processEvents();
+    EXPECT_EQ(window(), QStringList(8, QString()));
+}
+
+TEST_F(MainMenu, OnlyTheExitButtonCloses)
+{
+    EXPECT_FALSE(menu->close());
+    EXPECT_TRUE(menu->isVisible());
+    press(menu, "BitBtn10");
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MainMenu, ButtonsOpenTheirScreensModally)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"BitBtn7", "Нервная система:"},
+        {"BitBtn1", "Дыхательная система:"},
+        {"BitBtn2", "Сердечно-сосудистая система:"},
+        {"BitBtn4", "Мочевыделительная система:"},
+        {"BitBtn5", "Желудочно-кишечный тракт:"},
+        {"BitBtn3", "Инфузионная терапия:"},
+        {"BitBtn6", "Различные шкалы расчетов:"},
+        {"BitBtn8", "Калькуляторы:"},
+        {"BitBtn9", "О программе:"},
+    };
+    for (const auto &[button, caption] : cases) {
+        QString seen;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *top = QApplication::activeModalWidget();
+            if (!top)
+                return;
+            seen = top->windowTitle();
+            modal = top->isModal();
+            top->close();
+        });
+        press(menu, button);
+        EXPECT_EQ(seen, caption) << button.toStdString();
+        EXPECT_TRUE(modal);
+    }
+}
+
+TEST_F(MainMenu, AboutScreenCarriesItsLines)
+{
+    QDialog *about = screens().form(13);
+    EXPECT_EQ(about->windowTitle(), "О программе:");
+    EXPECT_EQ(textOf(about, "Label1"), "Tesmaryn 1.0.3");
+    const QStringList note = linesOf(find<QPlainTextEdit>(about, "Memo1"));
+    EXPECT_TRUE(note.contains("    Данная программа расчитана на разрешение экрана:"));
+    EXPECT_TRUE(note.contains("        1024х768    "));
+    QTimer::singleShot(0, [] {
+        QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    });
+    EXPECT_EQ(about->exec(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace tes::test
