@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tes {
 
 int sumOfPoints(const std::vector<std::optional<int>> &points)
@@ -42,9 +44,15 @@ LiveScorePage::LiveScorePage(SectionScreen &screen, QWidget *page, LiveScoreDef 
         selectors_.push_back(selector);
         connect(selector, &Selector::choiceChanged, this, [this] { runHandler([this] { showTotal(); }); });
     }
+    // The grid's columns share the page's width equally, so that a group
+    // spanning two columns of four stands centred under two columns of two.
+    int columns = 0;
+    for (const ScoreSelector &sd : def_.selectors)
+        columns = std::max(columns, sd.column + sd.columnSpan);
+    for (int c = 0; c < columns; ++c)
+        groups_->setColumnStretch(c, 1);
     layout_->addLayout(groups_);
 
-    auto *totalRow = new QHBoxLayout;
     QGroupBox *totalGroup = makeGroup(def_.totalGroupName, def_.totalGroupCaption);
     auto *totalLayout = new QVBoxLayout(totalGroup);
     total_ = makeLabel(def_.totalLabelName, QString());
@@ -54,10 +62,18 @@ LiveScorePage::LiveScorePage(SectionScreen &screen, QWidget *page, LiveScoreDef 
     total_->setMinimumSize(120, 44);
     totalLayout->addWidget(total_);
     reset_ = makeButton(def_.resetName, def_.resetText);
-    reset_->setMinimumSize(100, 44);
+    reset_->setMinimumSize(def_.resetSize);
+    auto *totalRow = new QHBoxLayout;
     totalRow->addStretch();
-    totalRow->addWidget(totalGroup);
-    totalRow->addWidget(reset_);
+    if (def_.resetPlace == LiveScoreDef::ResetPlace::Below) {
+        auto *column = new QVBoxLayout;
+        column->addWidget(totalGroup, 0, Qt::AlignHCenter);
+        column->addWidget(reset_, 0, Qt::AlignHCenter);
+        totalRow->addLayout(column);
+    } else {
+        totalRow->addWidget(totalGroup);
+        totalRow->addWidget(reset_);
+    }
     totalRow->addStretch();
     layout_->addLayout(totalRow);
     connect(reset_, &QPushButton::clicked, this, [this] { runHandler([this] { reset(); }); });

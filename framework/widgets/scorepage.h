@@ -4,6 +4,7 @@
 // after every change, and a reset button blanks selectors and label.
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -25,16 +26,17 @@ struct ScoreItem {
     int points;
 };
 
+// Members left out of a designated initializer take their defaults.
 struct ScoreSelector {
-    QString groupName; // may be empty
+    QString groupName{}; // may be empty
     QString groupCaption;
     QString name;
     std::vector<ScoreItem> items;
     int row = 0; // place in the page's grid of groups
     int column = 0;
     int columnSpan = 1;
-    QString prompt; // empty: the selector starts blank
-    QString hint;
+    QString prompt{}; // empty: the selector starts blank
+    QString hint{};
 };
 
 // Points of each selector's current choice (nullopt: no choice) to a total.
@@ -48,6 +50,11 @@ struct LiveScoreDef {
     QString totalLabelName;
     QString resetName;
     QString resetText;
+    // Where the reset button stands: to the right of the total group, or
+    // centred under it; and its size.
+    enum class ResetPlace { Beside, Below };
+    ResetPlace resetPlace = ResetPlace::Beside;
+    QSize resetSize{100, 44};
     ScoreRule rule = sumOfPoints;
 };
 
