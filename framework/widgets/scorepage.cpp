@@ -25,13 +25,11 @@ int sumOfPoints(const std::vector<std::optional<int>> &points)
     return sum;
 }
 
-LiveScorePage::LiveScorePage(SectionScreen &screen, QWidget *page, LiveScoreDef def)
-    : QObject(page), def_(std::move(def))
+ScoreSelectors::ScoreSelectors(SectionScreen &screen, QWidget *parent, const std::vector<ScoreSelector> &defs)
+    : QObject(parent), defs_(defs), grid_(new QGridLayout)
 {
-    layout_ = new QVBoxLayout(page);
-    groups_ = new QGridLayout;
-    for (const ScoreSelector &sd : def_.selectors) {
-        QGroupBox *group = makeGroup(sd.groupName, sd.groupCaption);
+    for (const ScoreSelector &sd : defs_) {
+        QGroupBox *group = makeGroup(sd.groupName, sd.groupCaption, parent);
         auto *inner = new QVBoxLayout(group);
         QStringList items;
         for (const ScoreItem &item : sd.items)
@@ -40,27 +38,68 @@ LiveScorePage::LiveScorePage(SectionScreen &screen, QWidget *page, LiveScoreDef 
         if (!sd.hint.isEmpty())
             screen.addHint(selector, sd.hint);
         inner->addWidget(selector);
-        groups_->addWidget(group, sd.row, sd.column, 1, sd.columnSpan);
+        grid_->addWidget(group, sd.row, sd.column, 1, sd.columnSpan);
         selectors_.push_back(selector);
-        connect(selector, &Selector::choiceChanged, this, [this] { runHandler([this] { showTotal(); }); });
+        connect(selector, &Selector::choiceChanged, this, &ScoreSelectors::choiceChanged);
     }
     // The grid's columns share the page's width equally, so that a group
     // spanning two columns of four stands centred under two columns of two.
     int columns = 0;
-    for (const ScoreSelector &sd : def_.selectors)
+    for (const ScoreSelector &sd : defs_)
         columns = std::max(columns, sd.column + sd.columnSpan);
     for (int c = 0; c < columns; ++c)
-        groups_->setColumnStretch(c, 1);
-    layout_->addLayout(groups_);
+        grid_->setColumnStretch(c, 1);
+}
 
-    QGroupBox *totalGroup = makeGroup(def_.totalGroupName, def_.totalGroupCaption);
-    auto *totalLayout = new QVBoxLayout(totalGroup);
-    total_ = makeLabel(def_.totalLabelName, QString());
-    total_->setAlignment(Qt::AlignCenter);
-    setTextColour(total_, colour::kRed);
-    setFontStyle(total_, 32, true);
-    total_->setMinimumSize(120, 44);
-    totalLayout->addWidget(total_);
+std::vector<std::optional<int>> ScoreSelectors::points() const
+{
+    std::vector<std::optional<int>> points;
+    for (std::size_t s = 0; s < selectors_.size(); ++s) {
+        const int pos = selectors_[s]->position();
+        const auto &items = defs_[s].items;
+        points.push_back(pos >= 0 && pos < static_cast<int>(items.size()) ? std::optional(items[pos].points)
+                                                                          : std::nullopt);
+    }
+    return points;
+}
+
+void ScoreSelectors::showPrompts(const QStringList &againPrompts)
+{
+    for (std::size_t s = 0; s < selectors_.size(); ++s) {
+        const auto i = static_cast<qsizetype>(s);
+        selectors_[s]->showPrompt(i < againPrompts.size() ? againPrompts[i] : defs_[s].prompt);
+    }
+}
+
+namespace {
+QLabel *totalLabel(const QString &name)
+{
+    QLabel *total = makeLabel(name, QString());
+    total->setAlignment(Qt::AlignCenter);
+    setTextColour(total, colour::kRed);
+    setFontStyle(total, 32, true);
+    total->setMinimumSize(120, 44);
+    return total;
+}
+
+QGroupBox *framed(const QString &name, const QString &caption, QWidget *content)
+{
+    QGroupBox *group = makeGroup(name, caption);
+    (new QVBoxLayout(group))->addWidget(content);
+    return group;
+}
+} // namespace
+
+LiveScorePage::LiveScorePage(SectionScreen &screen, QWidget *page, LiveScoreDef def)
+    : QObject(page), def_(std::move(def))
+{
+    layout_ = new QVBoxLayout(page);
+    selectors_ = new ScoreSelectors(screen, page, def_.selectors);
+    layout_->addLayout(selectors_->grid());
+    connect(selectors_, &ScoreSelectors::choiceChanged, this, [this] { runHandler([this] { showTotal(); }); });
+
+    total_ = totalLabel(def_.totalLabelName);
+    QGroupBox *totalGroup = framed(def_.totalGroupName, def_.totalGroupCaption, total_);
     reset_ = makeButton(def_.resetName, def_.resetText);
     reset_->setMinimumSize(def_.resetSize);
     auto *totalRow = new QHBoxLayout;
@@ -79,17 +118,7 @@ LiveScorePage::LiveScorePage(SectionScreen &screen, QWidget *page, LiveScoreDef 
     connect(reset_, &QPushButton::clicked, this, [this] { runHandler([this] { reset(); }); });
 }
 
-int LiveScorePage::total() const
-{
-    std::vector<std::optional<int>> points;
-    for (std::size_t s = 0; s < selectors_.size(); ++s) {
-        const int pos = selectors_[s]->position();
-        const auto &items = def_.selectors[s].items;
-        points.push_back(pos >= 0 && pos < static_cast<int>(items.size()) ? std::optional(items[pos].points)
-                                                                          : std::nullopt);
-    }
-    return def_.rule(points);
-}
+int LiveScorePage::total() const { return def_.rule(selectors_->points()); }
 
 void LiveScorePage::showTotal()
 {
@@ -100,9 +129,67 @@ void LiveScorePage::showTotal()
 
 void LiveScorePage::reset()
 {
-    for (std::size_t s = 0; s < selectors_.size(); ++s)
-        selectors_[s]->showPrompt(def_.selectors[s].prompt);
+    selectors_->showPrompts();
     total_->setText(QString());
+}
+
+CalcScorePage::CalcScorePage(SectionScreen &screen, QWidget *page, CalcScoreDef def)
+    : QObject(page), def_(std::move(def))
+{
+    layout_ = new QVBoxLayout(page);
+    selectors_ = new ScoreSelectors(screen, page, def_.selectors);
+    layout_->addLayout(selectors_->grid());
+
+    auto *results = new QHBoxLayout;
+    results->addStretch();
+    if (!def_.totalLabelName.isEmpty()) {
+        total_ = totalLabel(def_.totalLabelName);
+        results->addWidget(framed(def_.totalGroupName, def_.totalGroupCaption, total_));
+    }
+    grade_ = makeLabel(def_.gradeLabelName, QString());
+    setTextColour(grade_, colour::kRed);
+    setFontStyle(grade_, 16, true);
+    grade_->setMinimumWidth(300);
+    results->addWidget(framed(def_.gradeGroupName, def_.gradeGroupCaption, grade_));
+    results->addStretch();
+    layout_->addLayout(results);
+
+    calc_ = makeButton(def_.calcName, def_.calcText);
+    again_ = makeButton(def_.againName, def_.againText);
+    again_->setVisible(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {calc_, again_}) {
+        b->setMinimumSize(120, 32);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    layout_->addLayout(buttons);
+    connect(calc_, &QPushButton::clicked, this, [this] { runHandler([this] { calculate(); }); });
+    connect(again_, &QPushButton::clicked, this, [this] { runHandler([this] { again(); }); });
+}
+
+int CalcScorePage::total() const { return def_.rule(selectors_->points()); }
+
+void CalcScorePage::calculate()
+{
+    calc_->setVisible(false);
+    again_->setVisible(true);
+    const int value = total();
+    if (total_)
+        total_->setText(intText(value));
+    if (const auto text = gradeOf(def_.grades, value))
+        grade_->setText(*text);
+}
+
+void CalcScorePage::again()
+{
+    calc_->setVisible(true);
+    again_->setVisible(false);
+    selectors_->showPrompts(def_.againPrompts);
+    if (total_)
+        total_->setText(QString());
+    grade_->setText(QString());
 }
 
 } // namespace tes

@@ -1,7 +1,10 @@
 #pragma once
-// A score page with a live total: selectors in framed groups, each item worth
-// some points; the total label shows the score of what the selectors show
-// after every change, and a reset button blanks selectors and label.
+// Score pages: selectors in framed groups, each item worth some points, the
+// score always that of what the selectors show. A live page rewrites its
+// total label after every change and has a reset button; a calculated page
+// shows its total and grade on Calculate and starts over on Again.
+
+#include "framework/core/grading.h"
 
 #include <QObject>
 #include <QSize>
@@ -43,6 +46,28 @@ struct ScoreSelector {
 using ScoreRule = std::function<int(const std::vector<std::optional<int>> &points)>;
 int sumOfPoints(const std::vector<std::optional<int>> &points);
 
+// The selectors of a score page, each in its framed group on a grid.
+class ScoreSelectors : public QObject {
+    Q_OBJECT
+public:
+    ScoreSelectors(SectionScreen &screen, QWidget *parent, const std::vector<ScoreSelector> &defs);
+
+    QGridLayout *grid() const { return grid_; }
+    // Points of each selector's current choice, in declaration order.
+    std::vector<std::optional<int>> points() const;
+    // Every selector back to its prompt (or blank) with no choice; `againPrompts`
+    // overrides the start prompts where given.
+    void showPrompts(const QStringList &againPrompts = {});
+
+signals:
+    void choiceChanged();
+
+private:
+    std::vector<ScoreSelector> defs_;
+    QGridLayout *grid_ = nullptr;
+    std::vector<Selector *> selectors_;
+};
+
 struct LiveScoreDef {
     std::vector<ScoreSelector> selectors;
     QString totalGroupName;
@@ -67,7 +92,7 @@ public:
     void reset(); // the reset button
 
     QVBoxLayout *layout() const { return layout_; }
-    QGridLayout *groups() const { return groups_; }
+    QGridLayout *groups() const { return selectors_->grid(); }
 
 signals:
     // After every change the total label was rewritten (grading hooks).
@@ -78,10 +103,48 @@ private:
 
     LiveScoreDef def_;
     QVBoxLayout *layout_ = nullptr;
-    QGridLayout *groups_ = nullptr;
-    std::vector<Selector *> selectors_;
+    ScoreSelectors *selectors_ = nullptr;
     QLabel *total_ = nullptr;
     QPushButton *reset_ = nullptr;
+};
+
+struct CalcScoreDef {
+    std::vector<ScoreSelector> selectors;
+    QStringList againPrompts; // prompts restored by Again where they differ
+    QString totalGroupName;
+    QString totalGroupCaption = QStringLiteral("Сумма баллов:");
+    QString totalLabelName; // empty: the total is not shown
+    QString gradeGroupName;
+    QString gradeGroupCaption;
+    QString gradeLabelName;
+    std::vector<Grade> grades; // a total in no band writes no grade
+    QString calcName;
+    QString calcText = QStringLiteral("Расчет");
+    QString againName;
+    QString againText = QStringLiteral("Еще раз!");
+    ScoreRule rule = sumOfPoints;
+};
+
+class CalcScorePage : public QObject {
+    Q_OBJECT
+public:
+    CalcScorePage(SectionScreen &screen, QWidget *page, CalcScoreDef def);
+
+    int total() const;
+    void calculate(); // the Calculate button
+    void again();     // the Again button
+
+    QVBoxLayout *layout() const { return layout_; }
+    QGridLayout *groups() const { return selectors_->grid(); }
+
+private:
+    CalcScoreDef def_;
+    QVBoxLayout *layout_ = nullptr;
+    ScoreSelectors *selectors_ = nullptr;
+    QLabel *total_ = nullptr;
+    QLabel *grade_ = nullptr;
+    QPushButton *calc_ = nullptr;
+    QPushButton *again_ = nullptr;
 };
 
 } // namespace tes
