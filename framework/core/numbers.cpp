@@ -151,6 +151,14 @@ Decimal roundDigits(Decimal d, int keep)
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// An optional leading sign at `i`, passed over; true for a minus.
+bool takeSign(const QString &t, qsizetype &i)
+{
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        return t[i++] == u'-';
+    return false;
+}
+
 } // namespace
 
 QChar decimalSeparator()
@@ -200,11 +208,7 @@ double readFloat(const QString &text, QChar sep)
     qsizetype i = 0;
     const qsizetype n = t.size();
 
-    bool negative = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
+    const bool negative = takeSign(t, i);
     std::string intDigits;
     while (i < n && isAsciiDigit(t[i]))
         intDigits.push_back(t[i++].toLatin1());
@@ -271,11 +275,7 @@ int readInt(const QString &text)
     const QString t = text.trimmed();
     qsizetype i = 0;
     const qsizetype n = t.size();
-    bool negative = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
+    const bool negative = takeSign(t, i);
     if (i == n)
         throw AppError(errtext::notInteger(text));
     const long long limit =

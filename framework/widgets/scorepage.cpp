@@ -31,12 +31,7 @@ ScoreSelectors::ScoreSelectors(SectionScreen &screen, QWidget *parent, const std
     for (const ScoreSelector &sd : defs_) {
         QGroupBox *group = makeGroup(sd.groupName, sd.groupCaption, parent);
         auto *inner = new QVBoxLayout(group);
-        QStringList items;
-        for (const ScoreItem &item : sd.items)
-            items << item.text;
-        auto *selector = new Selector(sd.name, items, sd.prompt, group);
-        if (!sd.hint.isEmpty())
-            screen.addHint(selector, sd.hint);
+        auto *selector = makeSelector(screen, sd.name, itemTexts(sd.items), sd.prompt, sd.hint, group);
         inner->addWidget(selector);
         grid_->addWidget(group, sd.row, sd.column, 1, sd.columnSpan);
         selectors_.push_back(selector);

@@ -1,5 +1,7 @@
 #include "framework/widgets/selector.h"
 
+#include "framework/widgets/screen.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -57,6 +59,15 @@ void Selector::wheelEvent(QWheelEvent *event)
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+Selector *makeSelector(SectionScreen &screen, const QString &objectName, const QStringList &items,
+                       const QString &prompt, const QString &hint, QWidget *parent)
+{
+    auto *selector = new Selector(objectName, items, prompt, parent);
+    if (!hint.isEmpty())
+        screen.addHint(selector, hint);
+    return selector;
 }
 
 } // namespace tes

@@ -30,4 +30,19 @@ private:
     void onTextEdited(const QString &text);
 };
 
+class SectionScreen;
+
+// A selector whose hint (if any) joins the screen's hint display.
+Selector *makeSelector(SectionScreen &screen, const QString &objectName, const QStringList &items,
+                       const QString &prompt, const QString &hint, QWidget *parent);
+
+// The texts of declared items, in order.
+template <class Items> QStringList itemTexts(const Items &items)
+{
+    QStringList texts;
+    for (const auto &item : items)
+        texts << item.text;
+    return texts;
+}
+
 } // namespace tes

@@ -34,12 +34,7 @@ TallyPage::TallyPage(SectionScreen &screen, QWidget *page, TallyPageDef def) : Q
     const int perColumn = (static_cast<int>(def_.selectors.size()) + def_.columns - 1) / def_.columns;
     for (int i = 0; i < static_cast<int>(def_.selectors.size()); ++i) {
         const TallySelector &sd = def_.selectors[i];
-        QStringList items;
-        for (const TallyItem &item : sd.items)
-            items << item.text;
-        auto *selector = new Selector(sd.name, items, sd.prompt, inputs);
-        if (!sd.hint.isEmpty())
-            screen.addHint(selector, sd.hint);
+        auto *selector = makeSelector(screen, sd.name, itemTexts(sd.items), sd.prompt, sd.hint, inputs);
         grid->addWidget(selector, i % perColumn, i / perColumn);
         selectors_.push_back(selector);
     }

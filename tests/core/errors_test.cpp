@@ -1,6 +1,7 @@
 // Error texts, the full stop of the message box and checked arithmetic.
 
 #include "framework/core/errors.h"
+#include "tests/core/test_util.h"
 
 #include <QString>
 
@@ -15,18 +16,8 @@ namespace {
 
 using tes::AppError;
 
-std::string str(const QString &s) { return s.toStdString(); }
-
-// The text of the AppError the call raises, or "<no error>".
-std::string errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &e) {
-        return str(e.text());
-    }
-    return "<no error>";
-}
+using tes::test::errorOf;
+using tes::test::str;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -2,6 +2,7 @@
 
 #include "framework/core/errors.h"
 #include "framework/core/numbers.h"
+#include "tests/core/test_util.h"
 
 #include <QLocale>
 #include <QString>
@@ -20,18 +21,8 @@ namespace {
 
 using tes::AppError;
 
-std::string str(const QString &s) { return s.toStdString(); }
-
-// The text of the AppError the call raises, or "<no error>".
-std::string errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &e) {
-        return str(e.text());
-    }
-    return "<no error>";
-}
+using tes::test::errorOf;
+using tes::test::str;
 
 // "'text" followed by the rest of a conversion error text.
 std::string quoted(const char *text, const char *rest)

@@ -8,6 +8,7 @@
 #include "screens/nervous/tform2.h"
 #include "tests/ui/ui_fixture.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -22,6 +23,7 @@ protected:
 
     void SetUp() override
     {
+        QCursor::setPos(-100, -100); // the mouse is nowhere near the menu when it shows
         menu->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     }
