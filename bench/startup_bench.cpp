@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "framework/widgets/errordisplay.h"
+#include "screens/calculators/tform12.h"
 #include "screens/nervous/tform2.h"
 
 #include <QApplication>
@@ -54,6 +55,17 @@ void CsfCalculate(benchmark::State &state)
     }
 }
 BENCHMARK(CsfCalculate)->Unit(benchmark::kMicrosecond);
+
+// One full calculation run with every field filled.
+void CalculationRun(benchmark::State &state)
+{
+    auto screens = tes::buildScreens();
+    tes::TForm12 &form = screens->form12();
+    tes::calculators::fillAllInputsForBench(form);
+    for (auto _ : state)
+        form.BitBtn1Click();
+}
+BENCHMARK(CalculationRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

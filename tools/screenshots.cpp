@@ -4,7 +4,9 @@
 
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "screens/calculators/tform12.h"
 #include "screens/nervous/tform2.h"
+#include "screens/scales/tform10.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,13 +36,43 @@ QWidget *csfAfterCalculate(Screens &s)
     return &form;
 }
 
+QWidget *sofaPage(Screens &s)
+{
+    tes::TForm10 &form = s.form10();
+    form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet1"));
+    const std::pair<const char *, int> picks[] = {{"ComboBox1", 2}, {"ComboBox2", 3}, {"ComboBox7", 1},
+                                                  {"ComboBox4", 2}, {"ComboBox5", 0}, {"ComboBox6", 1},
+                                                  {"ComboBox3", 2}};
+    for (const auto &[name, position] : picks)
+        form.findChild<QComboBox *>(name)->setCurrentIndex(position);
+    return &form;
+}
+
+QWidget *bloodVolumePage(Screens &s)
+{
+    tes::TForm12 &form = s.form12();
+    tes::calculators::fillAllInputsForBench(form);
+    form.BitBtn1Click();
+    auto *inner = form.findChild<QTabWidget *>("PageControl2");
+    inner->setCurrentWidget(form.findChild<QWidget *>("TabSheet5"));
+    return &form;
+}
+
+QWidget *inputPage(Screens &s)
+{
+    tes::TForm12 &form = s.form12();
+    form.findChild<QTabWidget *>("PageControl2")->setCurrentWidget(form.findChild<QWidget *>("TabSheet3"));
+    return &form;
+}
+
 struct Shot {
     const char *file;
     std::function<QWidget *(Screens &)> prepare;
 };
 const Shot kShots[] = {
-    {"main-menu.png", mainMenu},
-    {"csf-page.png", csfAfterCalculate},
+    {"main-menu.png", mainMenu},          {"csf-page.png", csfAfterCalculate},
+    {"sofa-page.png", sofaPage},          {"calculators-blood-volume.png", bloodVolumePage},
+    {"calculators-input.png", inputPage},
 };
 
 } // namespace

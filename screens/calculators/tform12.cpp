@@ -1,7 +1,461 @@
 #include "screens/calculators/tform12.h"
 
+#include "framework/core/numbers.h"
+#include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/selector.h"
+#include "framework/widgets/style.h"
+#include "screens/calculators/calc_data.h"
+#include "screens/calculators/infusion_rates.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
 namespace tes {
 
-TForm12::TForm12(QWidget *parent) : SectionScreen("Form12", "Калькуляторы:", QSize(1016, 717), false, parent) {}
+using calculators::InputField;
+using calculators::InputFrame;
+using calculators::ResultFrame;
+using calculators::ResultPanel;
+
+namespace {
+
+constexpr int kHintTimeMs = 10000;
+const QColor kYellow{255, 255, 0};
+const QColor kBlack{0, 0, 0};
+const QColor kCrimson{220, 20, 60};
+const QSize kResultSize{96, 19};
+
+// The palette's images; a result icon copies its picture from one of them.
+struct PaletteImage {
+    const char *name;
+    calc::Picture picture;
+    bool visible;
+};
+const PaletteImage kPalette[] = {
+    {"Image5", calc::Picture::Normal, false}, {"Image6", calc::Picture::Above, false},
+    {"Image7", calc::Picture::Below, false},  {"Image8", calc::Picture::Borderline, false},
+    {"Image9", calc::Picture::Info, false},   {"Image71", calc::Picture::Blank, false},
+    {"Image72", calc::Picture::Blank, true},
+};
+
+bool isPaletteImage(const QString &name)
+{
+    for (const PaletteImage &p : kPalette) {
+        if (name == QLatin1String(p.name))
+            return true;
+    }
+    return false;
+}
+
+QPolygonF star(QPointF centre, double outer, double inner)
+{
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 == 0 ? outer : inner;
+        points << QPointF(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+    }
+    return points;
+}
+
+// The 16 × 16 pictures: green star, red triangles up and down, crimson star,
+// blue circle with a white i; the blank pictures are empty.
+QPixmap drawPicture(calc::Picture picture)
+{
+    if (picture == calc::Picture::Blank || picture == calc::Picture::Keep)
+        return {};
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    switch (picture) {
+    case calc::Picture::Normal:
+        painter.setBrush(QColor(0, 170, 0));
+        painter.drawPolygon(star({8, 8.5}, 7.8, 3.2));
+        break;
+    case calc::Picture::Borderline:
+        painter.setBrush(kCrimson);
+        painter.drawPolygon(star({8, 8.5}, 7.8, 3.2));
+        break;
+    case calc::Picture::Above:
+        painter.setBrush(colour::kRed);
+        painter.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(15, 14), QPointF(1, 14)}));
+        break;
+    case calc::Picture::Below:
+        painter.setBrush(colour::kRed);
+        painter.drawPolygon(QPolygonF({QPointF(1, 2), QPointF(15, 2), QPointF(8, 15)}));
+        break;
+    case calc::Picture::Info:
+        painter.setBrush(colour::kBlue);
+        painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(6.8, 2.8, 2.4, 2.4));
+        painter.drawRect(QRectF(6.9, 6.5, 2.2, 6.5));
+        break;
+    case calc::Picture::Keep:
+    case calc::Picture::Blank:
+        break;
+    }
+    return pixmap;
+}
+
+QLineEdit *makeInput(const QString &name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setFixedWidth(56);
+    setBackground(edit, colour::kNavy);
+    setTextColour(edit, kYellow);
+    setFontStyle(edit, 0, true);
+    return edit;
+}
+
+QLabel *makeResult(const QString &name)
+{
+    QLabel *label = makeLabel(name, QString());
+    label->setFixedSize(kResultSize);
+    setBackground(label, kBlack);
+    setTextColour(label, colour::kLime);
+    return label;
+}
+
+QLabel *makeCaption(const QString &control, const QString &text, bool wrap = true)
+{
+    QLabel *label = makeLabel(control + QStringLiteral("Caption"), text);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+// A result label with its caption (above it or to its left) and its icon.
+QWidget *makePanel(const ResultPanel &panel, bool captionAbove)
+{
+    auto *host = new QWidget;
+    auto *grid = new QGridLayout(host);
+    grid->setContentsMargins(2, 1, 2, 1);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    QLabel *caption = makeCaption(panel.label, panel.caption);
+    QLabel *result = makeResult(panel.label);
+    ImageBox *icon = panel.icon.isEmpty() ? nullptr : new ImageBox(panel.icon);
+    if (captionAbove) {
+        grid->addWidget(caption, 0, 0, 1, 3);
+        grid->addWidget(result, 1, 0);
+        if (icon)
+            grid->addWidget(icon, 1, 1);
+        grid->setColumnStretch(2, 1);
+    } else {
+        grid->addWidget(caption, 0, 0);
+        grid->addWidget(result, 0, 1);
+        if (icon)
+            grid->addWidget(icon, 0, 2);
+        grid->setColumnMinimumWidth(2, 16);
+        grid->setColumnStretch(0, 1);
+    }
+    return host;
+}
+
+QGroupBox *makeResultFrame(const ResultFrame &frame)
+{
+    QGroupBox *box = makeGroup(frame.name, frame.caption);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(0);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(2);
+    const int columns = std::max(frame.columns, 1);
+    for (std::size_t i = 0; i < frame.panels.size(); ++i)
+        grid->addWidget(makePanel(frame.panels[i], frame.captionAbove), static_cast<int>(i) / columns,
+                        static_cast<int>(i) % columns);
+    layout->addLayout(grid);
+    if (!frame.heading.isEmpty()) {
+        QLabel *heading = makeLabel(frame.headingName, frame.heading);
+        setFontStyle(heading, 0, true);
+        layout->addWidget(heading);
+    }
+    for (const ResultPanel &panel : frame.after)
+        layout->addWidget(makePanel(panel, frame.captionAbove));
+    for (const ResultFrame &inner : frame.inner)
+        layout->addWidget(makeResultFrame(inner));
+    layout->addStretch();
+    return box;
+}
+
+} // namespace
+
+TForm12::TForm12(QWidget *parent) : SectionScreen("Form12", "Калькуляторы:", QSize(1016, 717), false, parent)
+{
+    setHintsOn(); // every control's hint shows from the start
+
+    QTabWidget *pageControl1 = addPageGroup("PageControl1");
+    QWidget *tabSheet1 = addPage(pageControl1, "TabSheet1", "Расчеты крови и мочи + антропометрические:");
+    QWidget *tabSheet2 = addPage(pageControl1, "TabSheet2", "Расчет инфузии:");
+
+    auto *inner = new QVBoxLayout(tabSheet1);
+    inner->setContentsMargins(2, 2, 2, 2);
+    pageControl2_ = new QTabWidget(tabSheet1);
+    pageControl2_->setObjectName("PageControl2");
+    inner->addWidget(pageControl2_);
+    QWidget *tabSheet3 = addPage(pageControl2_, "TabSheet3", "Исходные данные:");
+    tabSheet4_ = addPage(pageControl2_, "TabSheet4", "Общие + ОАК + БХ:");
+    QWidget *tabSheet5 = addPage(pageControl2_, "TabSheet5", "ОЦК и белковый обмен:");
+    addPage(pageControl2_, "TabSheet6", "Моча:");
+
+    buildInputPage(tabSheet3);
+    buildPalette(tabSheet4_);
+    buildBloodVolumePage(tabSheet5);
+    calculators::buildInfusionRatesPage(*this, tabSheet2);
+
+    run_ = calculators::calculationRun();
+    surface_ = std::make_unique<WidgetSurface>(
+        this, [this] { return sex(); }, palette_);
+
+    pageControl1->setCurrentIndex(0);
+    pageControl2_->setCurrentIndex(0);
+}
+
+TForm12::~TForm12() = default;
+
+void TForm12::buildInputPage(QWidget *page)
+{
+    // A frame's fields in columns of caption and field; `firstRows` leaves
+    // room above a column's fields.
+    const auto addFrame = [this](const InputFrame &frame, std::vector<int> firstRows = {}) {
+        QGroupBox *box = makeGroup(frame.name, frame.caption);
+        auto *grid = new QGridLayout(box);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        for (std::size_t c = 0; c < frame.columns.size(); ++c) {
+            const int col = static_cast<int>(c) * 2;
+            int row = c < firstRows.size() ? firstRows[c] : 0;
+            for (const InputField &field : frame.columns[c]) {
+                QLineEdit *edit = makeInput(field.edit);
+                if (!calculators::kFieldsWithoutHint.contains(field.edit))
+                    addHint(edit, calculators::kInputHint);
+                if (calculators::kClickToEmpty.contains(field.edit))
+                    edit->installEventFilter(this);
+                grid->addWidget(makeCaption(field.edit, field.caption, false), row, col);
+                grid->addWidget(edit, row, col + 1);
+                ++row;
+            }
+        }
+        return std::pair{box, grid};
+    };
+
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+
+    // "Общие данные и анализы:" with the sex choice above the blood values.
+    auto [general, generalGrid] = addFrame(calculators::generalDataFrame(), {0, 2});
+    QGroupBox *radioGroup = makeGroup("RadioGroup1", calculators::kSexCaption);
+    auto *radioLayout = new QHBoxLayout(radioGroup);
+    sexChoice_ = new QButtonGroup(this);
+    for (int i = 0; i < calculators::kSexItems.size(); ++i) {
+        auto *item = new QRadioButton(calculators::kSexItems[i], radioGroup);
+        item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+        sexChoice_->addButton(item, i);
+        radioLayout->addWidget(item);
+    }
+    generalGrid->addWidget(radioGroup, 0, 2, 2, 2);
+    layout->addWidget(general, 0, 0);
+
+    layout->addWidget(addFrame(calculators::bloodCountFrame()).first, 0, 1);
+
+    const InputFrame chemistry = calculators::chemistryFrame();
+    auto [chemistryBox, chemistryGrid] = addFrame(chemistry);
+    const int lastCol = static_cast<int>(chemistry.columns.size() - 1) * 2;
+    const int innerRow = static_cast<int>(chemistry.columns.back().size());
+    const int rows = static_cast<int>(chemistry.columns.front().size());
+    for (const InputFrame &innerFrame : chemistry.inner)
+        chemistryGrid->addWidget(addFrame(innerFrame).first, innerRow, lastCol, std::max(1, rows - innerRow), 2);
+    layout->addWidget(chemistryBox, 1, 0);
+
+    QGroupBox *urine = addFrame(calculators::urineFrame()).first;
+    auto *rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(urine);
+    rightColumn->addStretch();
+    auto *buttons = new QHBoxLayout;
+    QPushButton *calculate = makeButton("BitBtn1", "Расчет");
+    QPushButton *clear = makeButton("BitBtn2", "Очистить!");
+    for (QPushButton *b : {calculate, clear}) {
+        b->setMinimumSize(140, 36);
+        setFontStyle(b, 0, true);
+        buttons->addWidget(b);
+    }
+    rightColumn->addLayout(buttons);
+    layout->addLayout(rightColumn, 1, 1);
+    layout->setRowStretch(2, 1);
+
+    connect(calculate, &QPushButton::clicked, this, &TForm12::BitBtn1Click);
+    connect(clear, &QPushButton::clicked, this, &TForm12::BitBtn2Click);
+}
+
+void TForm12::buildPalette(QWidget *page)
+{
+    for (const PaletteImage &p : kPalette) {
+        auto *image = new ImageBox(p.name, drawPicture(p.picture), page);
+        image->move(0, 0);
+        image->setVisible(p.visible);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (p.name == QLatin1String("Image72"))
+            emptyPicture_ = image;
+        // The first image of each picture serves the run (Image71 blanks).
+        palette_.try_emplace(p.picture, image);
+    }
+}
+
+void TForm12::buildBloodVolumePage(QWidget *page)
+{
+    const std::vector<ResultFrame> frames = calculators::bloodVolumeFrames();
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    // "Кровь:" across the top; protein, acid-base and water below it, the
+    // blister test under the acid-base values.
+    layout->addWidget(makeResultFrame(frames[0]), 0, 0, 1, 3);
+    layout->addWidget(makeResultFrame(frames[1]), 1, 0, 2, 1);
+    layout->addWidget(makeResultFrame(frames[2]), 1, 1);
+    layout->addWidget(makeResultFrame(frames[3]), 1, 2);
+
+    const calculators::BlisterTest test = calculators::blisterTest();
+    QGroupBox *blister = makeGroup(test.frameName, test.frameCaption);
+    auto *grid = new QGridLayout(blister);
+    QStringList items;
+    for (const calculators::BlisterItem &item : test.items)
+        items << item.item;
+    comboBox1_ = new Selector("ComboBox1", items, test.prompt, blister);
+    grid->addWidget(comboBox1_, 0, 0, 1, 2);
+    grid->addWidget(makeCaption("Label107", test.volumeCaption), 1, 0);
+    grid->addWidget(makeResult("Label107"), 1, 1);
+    grid->addWidget(makeCaption("Label140", test.degreeCaption), 2, 0);
+    grid->addWidget(makeResult("Label140"), 2, 1);
+    layout->addWidget(blister, 2, 1, 1, 2);
+    layout->setRowStretch(3, 1);
+    connect(comboBox1_, &Selector::choiceChanged, this, &TForm12::ComboBox1Change);
+}
+
+calc::Sex TForm12::sex() const
+{
+    switch (sexChoice_->checkedId()) {
+    case 0:
+        return calc::Sex::Male;
+    case 1:
+        return calc::Sex::Female;
+    default:
+        return calc::Sex::None;
+    }
+}
+
+void TForm12::BitBtn1Click()
+{
+    pageControl2_->setCurrentWidget(tabSheet4_);
+    runHandler([this] { calc::run(run_, *surface_); });
+}
+
+void TForm12::BitBtn2Click()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
+            edit->clear();
+    }
+    for (ImageBox *image : findChildren<ImageBox *>()) {
+        if (!isPaletteImage(image->objectName()))
+            image->copyPicture(*emptyPicture_);
+    }
+    sexChoice_->setExclusive(false);
+    for (QAbstractButton *item : sexChoice_->buttons())
+        item->setChecked(false);
+    sexChoice_->setExclusive(true);
+}
+
+void TForm12::ComboBox1Change()
+{
+    const int position = comboBox1_->position();
+    const std::vector<calculators::BlisterItem> items = calculators::blisterTest().items;
+    if (position < 0 || position >= static_cast<int>(items.size()))
+        return;
+    findChild<QLabel *>("Label107")->setText(items[static_cast<std::size_t>(position)].volume);
+    findChild<QLabel *>("Label140")->setText(items[static_cast<std::size_t>(position)].degree);
+}
+
+void TForm12::EditClick(QLineEdit *edit) { edit->clear(); }
+
+void TForm12::FormActivate()
+{
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, Qt::white);
+    QToolTip::setPalette(tips);
+    // The hint time holds for every control of the application.
+    for (QWidget *w : QApplication::allWidgets())
+        w->setToolTipDuration(kHintTimeMs);
+    for (const calculators::ControlHint &hint : calculators::activationHints()) {
+        if (auto *control = findChild<QWidget *>(hint.control))
+            control->setToolTip(calculators::hintText(hint.lines));
+    }
+}
+
+void TForm12::changeEvent(QEvent *event)
+{
+    SectionScreen::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TForm12::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (edit && mouse->button() == Qt::LeftButton && edit->rect().contains(mouse->position().toPoint()))
+            EditClick(edit);
+    }
+    return SectionScreen::eventFilter(watched, event);
+}
+
+namespace calculators {
+
+void fillAllInputsForBench(TForm12 &form)
+{
+    static const std::pair<const char *, const char *> kValues[] = {
+        {"Edit1", "40"},    {"Edit2", "70"},   {"Edit3", "175"},  {"Edit6", "80"},   {"Edit4", "120"},
+        {"Edit5", "80"},    {"Edit49", "16"},  {"Edit7", "42"},   {"Edit8", "140"},  {"Edit9", "4,5"},
+        {"Edit34", "1"},    {"Edit35", "1"},   {"Edit36", "30"},  {"Edit37", "1"},   {"Edit42", "1"},
+        {"Edit43", "60"},   {"Edit38", "4"},   {"Edit39", "56"},  {"Edit40", "3"},   {"Edit41", "6"},
+        {"Edit44", "10"},   {"Edit45", "7"},   {"Edit16", "5"},   {"Edit17", "5"},   {"Edit18", "15"},
+        {"Edit19", "4"},    {"Edit20", "11"},  {"Edit21", "30"},  {"Edit22", "25"},  {"Edit23", "5"},
+        {"Edit24", "0,1"},  {"Edit25", "70"},  {"Edit26", "38"},  {"Edit32", "60"},  {"Edit27", "4,5"},
+        {"Edit28", "2,4"},  {"Edit29", "140"}, {"Edit30", "0,9"}, {"Edit31", "100"}, {"Edit10", "1500"},
+        {"Edit11", "1018"}, {"Edit13", "12"},  {"Edit14", "60"},  {"Edit15", "150"}, {"Edit33", "300"},
+    };
+    const QChar sep = decimalSeparator();
+    for (const auto &[name, value] : kValues) {
+        if (auto *edit = form.findChild<QLineEdit *>(QLatin1String(name)))
+            edit->setText(QString::fromLatin1(value).replace(u',', sep));
+    }
+    if (auto *male = form.findChild<QRadioButton *>(QStringLiteral("RadioGroup1Item0")))
+        male->setChecked(true);
+}
+
+} // namespace calculators
 
 } // namespace tes

@@ -1,14 +1,69 @@
 #pragma once
-// The calculators screen.
+// The calculators screen: the input page of laboratory and bedside data, one
+// calculation run that fills the result pages with their icons, and the drug
+// infusion rate converters.
 
+#include "framework/core/calcrun.h"
 #include "framework/widgets/screen.h"
 
+#include <map>
+#include <memory>
+
+class QButtonGroup;
+class QLineEdit;
+class QTabWidget;
+
 namespace tes {
+
+class ImageBox;
+class Selector;
+class WidgetSurface;
 
 class TForm12 : public SectionScreen {
     Q_OBJECT
 public:
     explicit TForm12(QWidget *parent = nullptr);
+    ~TForm12() override;
+
+    // "Расчет": shows "Общие + ОАК + БХ:" and runs the calculation.
+    void BitBtn1Click();
+    // "Очистить!": empties every field of the screen, blanks every result
+    // icon, clears the sex choice.
+    void BitBtn2Click();
+    // The McClure-Aldrich selector answers at once.
+    void ComboBox1Change();
+    // Edit1Click … Edit6Click: a click into the field empties it.
+    void EditClick(QLineEdit *edit);
+    // Tool-tip colour and time for the whole application, and the hints of
+    // the result icons.
+    void FormActivate();
+
+    calc::Sex sex() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildInputPage(QWidget *page);
+    void buildPalette(QWidget *page);
+    void buildBloodVolumePage(QWidget *page);
+
+    QTabWidget *pageControl2_ = nullptr;
+    QWidget *tabSheet4_ = nullptr;
+    QButtonGroup *sexChoice_ = nullptr;
+    Selector *comboBox1_ = nullptr;
+    std::map<calc::Picture, const ImageBox *> palette_;
+    const ImageBox *emptyPicture_ = nullptr; // Image72
+    calc::CalcRun run_;
+    std::unique_ptr<WidgetSurface> surface_;
 };
+
+namespace calculators {
+// Types a plausible value into every field of the input page (with the
+// regional separator) and chooses "Мужской", so that one press of "Расчет"
+// computes every result without an error.
+void fillAllInputsForBench(TForm12 &form);
+} // namespace calculators
 
 } // namespace tes

@@ -1,0 +1,111 @@
+#pragma once
+// Declared content of the calculators screen: the input page, the rows of the
+// calculation run with their icon ranges, and the result pages' panels and
+// hints.
+
+#include "framework/core/calcrun.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tes::calculators {
+
+// ---- The input page ----
+
+struct InputField {
+    QString edit;
+    QString caption;
+};
+
+// A framed group of input fields in columns; inner frames sit in the last
+// column, below its fields.
+struct InputFrame {
+    QString name;
+    QString caption;
+    std::vector<std::vector<InputField>> columns;
+    std::vector<InputFrame> inner;
+};
+
+// The hint every input field but the respiratory rate carries.
+extern const QString kInputHint;
+// Fields without that hint.
+extern const QStringList kFieldsWithoutHint;
+// Fields emptied by a mouse click into them (Edit1Click … Edit6Click).
+extern const QStringList kClickToEmpty;
+
+// "Общие данные и анализы:": its first column holds the fields up to the
+// sex choice, the second the fields after it.
+InputFrame generalDataFrame();
+InputFrame bloodCountFrame();
+InputFrame chemistryFrame();
+InputFrame urineFrame();
+
+extern const QString kSexCaption;
+extern const QStringList kSexItems;
+
+// ---- The calculation run ----
+
+// Every page's rows, in the run's order.
+calc::CalcRun calculationRun();
+
+// "ОЦК и белковый обмен:": steps 17 and 21 to 45, and their icons.
+std::vector<calc::Step> bloodVolumeSteps();
+std::vector<calc::IconRow> bloodVolumeIcons();
+
+// Step 24: the weight share of blood volume for a haematocrit, at the nearest
+// whole value; none outside 15–90.
+std::optional<double> bloodVolumeShare(double haematocrit);
+
+// ---- Result pages ----
+
+// A result label with its caption and, for most, an icon.
+struct ResultPanel {
+    QString label;
+    QString caption;
+    QString icon; // empty: no icon
+};
+
+struct ResultFrame {
+    QString name;
+    QString caption;
+    int columns = 1;
+    bool captionAbove = false; // caption over the result, else to its left
+    std::vector<ResultPanel> panels;
+    QString headingName; // a heading label above `after`
+    QString heading;
+    std::vector<ResultPanel> after;
+    std::vector<ResultFrame> inner;
+};
+
+// Tool-tip hints of a page's icons and selectors, assigned on activation.
+struct ControlHint {
+    QString control;
+    QStringList lines;
+};
+// The joined text of a hint's lines.
+QString hintText(const QStringList &lines);
+
+std::vector<ResultFrame> bloodVolumeFrames();
+std::vector<ControlHint> bloodVolumeHints();
+// Every result page's hints.
+std::vector<ControlHint> activationHints();
+
+// The McClure-Aldrich blister test.
+struct BlisterItem {
+    QString item;
+    QString volume; // Label107
+    QString degree; // Label140
+};
+struct BlisterTest {
+    QString frameName;
+    QString frameCaption;
+    QString prompt;
+    QString volumeCaption;
+    QString degreeCaption;
+    std::vector<BlisterItem> items;
+};
+BlisterTest blisterTest();
+
+} // namespace tes::calculators

@@ -1,0 +1,125 @@
+#include "screens/calculators/infusion_rates.h"
+
+#include "framework/core/numbers.h"
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/screen.h"
+#include "framework/widgets/style.h"
+#include "framework/widgets/textbox.h"
+#include "screens/calculators/infusion_rates_logic.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace tes::calculators {
+
+namespace {
+
+const QString kButtonText = QStringLiteral("Считать");
+
+// The output box: lime text on dark blue, without border, on a rounded dark
+// blue panel. The converters only ever write it.
+QPlainTextEdit *makeOutputBox(QWidget *&panel)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(QStringLiteral("memoPanel"));
+    frame->setStyleSheet(QStringLiteral("#memoPanel { background-color: #000080; border-radius: 14px; }"));
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(14, 14, 14, 14);
+
+    QPlainTextEdit *memo = makeTextBox(QStringLiteral("Memo1"), {}, 0, true, frame);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setBackground(memo, colour::kNavy);
+    setTextColour(memo, colour::kLime);
+    setFontStyle(memo, 15, true);
+    layout->addWidget(memo);
+    panel = frame;
+    return memo;
+}
+
+// A converter's captions and fields, its button below them; the button runs
+// the converter into `memo`: emptied first, then one line after another.
+void buildConverter(const InfusionConverter &converter, QWidget *host, QPlainTextEdit *memo)
+{
+    auto *grid = new QGridLayout(host);
+    std::map<QString, QLineEdit *> edits;
+    int row = 0;
+    for (const InfusionInput &input : converter.inputs) {
+        QLabel *caption = makeLabel(input.field + QStringLiteral("Caption"), input.caption);
+        auto *edit = new QLineEdit;
+        edit->setObjectName(input.field);
+        setBackground(edit, colour::kNavy);
+        setTextColour(edit, colour::kRed);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(edit, row, 1);
+        edits[input.field] = edit;
+        ++row;
+    }
+    QPushButton *button = makeButton(converter.button, kButtonText);
+    button->setMinimumSize(110, 28);
+    grid->addWidget(button, row, 1, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row + 1, 1);
+
+    QObject::connect(button, &QPushButton::clicked, button, [&converter, edits, memo] {
+        memo->clear();
+        int next = 0;
+        runHandler([&] {
+            runConverter(
+                converter, [&edits](const QString &field) { return edits.at(field)->text(); },
+                [memo, &next](const QString &line) { setLineOf(memo, next++, line); }, decimalSeparator());
+        });
+    });
+}
+
+} // namespace
+
+void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    QLabel *heading = makeLabel(QStringLiteral("infusionHeading"), QStringLiteral("Расчет скорости инфузии:"));
+    setTextColour(heading, colour::kNavy);
+    setFontStyle(heading, 19, true);
+    layout->addWidget(heading);
+
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row, 1);
+    auto *left = new QVBoxLayout;
+    row->addLayout(left, 1);
+
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("PageControl3"));
+    left->addWidget(tabs);
+
+    QWidget *memoPanel = nullptr;
+    QPlainTextEdit *memo = makeOutputBox(memoPanel);
+    row->addWidget(memoPanel, 1);
+
+    // Converters on pages of the inner page control, then the framed ones
+    // (named after their button: "BitBtn4Frame").
+    for (const InfusionConverter &converter : infusionConverters()) {
+        QWidget *host = nullptr;
+        if (!converter.page.isEmpty()) {
+            host = screen.addPage(tabs, converter.page, converter.caption);
+        } else {
+            host = makeGroup(converter.button + QStringLiteral("Frame"), converter.caption);
+            left->addWidget(host);
+        }
+        buildConverter(converter, host, memo);
+    }
+    left->addStretch(1);
+    tabs->setCurrentIndex(0);
+}
+
+} // namespace tes::calculators
