@@ -22,8 +22,6 @@ int main(int argc, char *argv[])
     splash.repaint();
     QApplication::processEvents();
 
-    auto screens = tes::buildScreens();
-    screens->form1->show();
-    splash.close();
+    auto screens = tes::startUp([&splash] { splash.close(); });
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "screens/scales/tform10.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <clocale>
 
 namespace tes {
@@ -40,10 +41,9 @@ void initApplication()
     std::setlocale(LC_NUMERIC, "C");
 }
 
-std::unique_ptr<Screens> buildScreens()
+namespace {
+void buildSectionScreens(Screens *s)
 {
-    auto s = std::make_unique<Screens>();
-    s->form1 = std::make_unique<TForm1>();
     s->forms[2] = std::make_unique<TForm2>();
     s->forms[3] = plainScreen(3, "Дыхательная система:");
     s->forms[4] = plainScreen(4, "Пневмонии:");
@@ -61,6 +61,30 @@ std::unique_ptr<Screens> buildScreens()
                                                   {"BitBtn6", 10}, {"BitBtn8", 12}, {"BitBtn9", 13}};
     for (const auto &[button, number] : opens)
         s->form1->setScreen(button, s->form(number));
+}
+} // namespace
+
+std::unique_ptr<Screens> buildScreens()
+{
+    auto s = std::make_unique<Screens>();
+    s->form1 = std::make_unique<TForm1>();
+    buildSectionScreens(s.get());
+    return s;
+}
+
+std::unique_ptr<Screens> startUp(std::function<void()> menuShown, std::function<void()> ready)
+{
+    auto s = std::make_unique<Screens>();
+    s->form1 = std::make_unique<TForm1>();
+    s->form1->show();
+    QApplication::processEvents();
+    if (menuShown)
+        menuShown();
+    QTimer::singleShot(0, s->form1.get(), [raw = s.get(), ready = std::move(ready)] {
+        buildSectionScreens(raw);
+        if (ready)
+            ready();
+    });
     return s;
 }
 

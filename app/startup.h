@@ -2,6 +2,7 @@
 // Building every screen as start-up does, in start-up's order.
 
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -32,6 +33,12 @@ struct Screens {
 // Creates the main menu and every section screen once, in start-up's order,
 // every screen but the main menu hidden. Needs a QApplication.
 std::unique_ptr<Screens> buildScreens();
+
+// Start-up as the program runs it: the main menu is built and shown first
+// (`menuShown` runs once it is on screen); the section screens follow, in
+// the same order, in the event loop's first turn, before any input reaches
+// the menu (`ready` runs after them).
+std::unique_ptr<Screens> startUp(std::function<void()> menuShown = {}, std::function<void()> ready = {});
 
 // Application-wide settings made at start: the title, the numeric locale of
 // the C library.

@@ -2,12 +2,12 @@
 
 #include "app/icons.h"
 #include "app/menu_text.h"
+#include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
 
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFrame>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,12 +37,6 @@ const ButtonPlace kPlaces[] = {
     {"BitBtn9", 612, 408, 49, 5, "О программе"},
 };
 
-void rounded(QFrame *frame, const QColor &colour)
-{
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: %2; border-radius: 14px; }").arg(frame->objectName(), colour.name()));
-}
-
 QColor inactiveGradient() { return QColor(215, 228, 242); } // the system's inactive caption gradient
 } // namespace
 
@@ -55,17 +49,13 @@ TForm1::TForm1(QWidget *parent)
     setBackground(this, QColor(66, 66, 249));
     setMouseTracking(true);
 
-    shape1_ = new QFrame(this);
-    shape1_->setObjectName("Shape1");
+    shape1_ = new Shape("Shape1", colour::kNavy, this);
     shape1_->setGeometry(12, 6, 787, 121);
-    rounded(shape1_, colour::kNavy);
     shape1_->setMouseTracking(true);
     shape1_->installEventFilter(this);
 
-    auto *shape2 = new QFrame(this);
-    shape2->setObjectName("Shape2");
+    auto *shape2 = new Shape("Shape2", colour::kRed, this);
     shape2->setGeometry(12, 156, 787, 229);
-    rounded(shape2, colour::kRed);
 
     memo1_ = makeTextBox("Memo1", {}, 13, true, this);
     memo1_->setGeometry(24, 168, 763, 205);
@@ -136,7 +126,7 @@ void TForm1::showDescription(QPushButton *button)
 
 void TForm1::clearDescription(const QColor &banner)
 {
-    rounded(shape1_, banner);
+    shape1_->setColour(banner);
     clearWindow(memo1_, kWindow);
     shown_ = nullptr;
 }

@@ -6,11 +6,12 @@
 #include <array>
 
 class QDialog;
-class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tes {
+
+class Shape;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -42,7 +43,7 @@ private:
     void open(const MenuButton &entry);
     void clearDescription(const QColor &banner);
 
-    QFrame *shape1_ = nullptr;
+    Shape *shape1_ = nullptr;
     QPlainTextEdit *memo1_ = nullptr;
     QPlainTextEdit *memo2_ = nullptr;
     QStringList store_;

@@ -1,9 +1,9 @@
 #include "app/tform13.h"
 
+#include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -19,10 +19,8 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWind
     setModal(true);
     setBackground(this, colour::kNavy);
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName("Shape1");
+    auto *frame = new Shape("Shape1", palette().color(QPalette::Highlight), this);
     frame->setGeometry(12, 24, 631, 253);
-    frame->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: palette(highlight); border-radius: 14px; }"));
 
     QLabel *title = makeLabel("Label1", "Tesmaryn 1.0.3", this);
     title->setGeometry(12, 36, 631, 32);

@@ -1,6 +1,6 @@
 // Start-up and page timings, headless (offscreen). Run:
-//   build/release-bench/bench/tesmaryn_bench
-// Baseline for comparison: a bare QMainWindow shown and closed.
+//   bench/tesmaryn_bench                 in-process benchmarks
+//   bench/startup.py bench/tesmaryn_bench whole-process start-up against a bare window
 
 #include "app/startup.h"
 #include "app/tform1.h"
@@ -12,23 +12,16 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 namespace {
 
-void BareWindow(benchmark::State &state)
-{
-    for (auto _ : state) {
-        QMainWindow w;
-        w.show();
-        QApplication::processEvents();
-        w.close();
-    }
-}
-BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
-
 // Every screen built as start-up does, and the main menu shown.
-void StartUp(benchmark::State &state)
+void BuildAllScreens(benchmark::State &state)
 {
     for (auto _ : state) {
         auto screens = tes::buildScreens();
@@ -38,7 +31,7 @@ void StartUp(benchmark::State &state)
         screens->form1->hide();
     }
 }
-BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAllScreens)->Unit(benchmark::kMillisecond);
 
 // One Calculate on the cerebrospinal fluid page, then Again.
 void CsfCalculate(benchmark::State &state)
@@ -69,11 +62,41 @@ BENCHMARK(CalculationRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// One whole start-up in this process, as the program runs it: "shown" is
+// printed once the window is on screen, "ready" once every screen is built
+// and the event loop turns; then the process ends.
+// "--once=bare": a bare QMainWindow; "--once=tesmaryn": the program.
+int once(const std::string &what)
+{
+    const auto say = [](const char *word) {
+        std::puts(word);
+        std::fflush(stdout);
+    };
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<tes::Screens> screens;
+    if (what == "bare") {
+        window = std::make_unique<QMainWindow>();
+        window->show();
+        QApplication::processEvents();
+        say("shown");
+    } else {
+        tes::initApplication();
+        screens = tes::startUp([&] { say("shown"); });
+    }
+    QTimer::singleShot(0, qApp, [&] {
+        say("ready");
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && std::string(argv[1]).rfind("--once=", 0) == 0)
+        return once(std::string(argv[1]).substr(7));
     tes::initApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,12 +4,12 @@
 #include "app/menu_text.h"
 #include "app/tform1.h"
 #include "app/tform13.h"
+#include "framework/widgets/shape.h"
 #include "framework/widgets/textbox.h"
 #include "screens/nervous/tform2.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QCursor>
-#include <QFrame>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -105,6 +105,17 @@ TEST_F(MainMenu, DescriptionStaysOverTheBoxAndGoesOverTheBareWindow)
     EXPECT_EQ(window(), QStringList(8, QString()));
 }
 
+TEST_F(MainMenu, BannerLightsUpUnderTheMouseAndTurnsNavyOverTheWindow)
+{
+    auto *banner = find<Shape>(menu, "Shape1");
+    EXPECT_EQ(banner->colour(), QColor(0, 0, 128));
+    moveOver("Shape1", {5, 5});
+    EXPECT_NE(banner->colour(), QColor(0, 0, 128));
+    QTest::mouseMove(menu, {5, 470});
+    QApplication::processEvents();
+    EXPECT_EQ(banner->colour(), QColor(0, 0, 128));
+}
+
 TEST_F(MainMenu, OnlyTheExitButtonCloses)
 {
     EXPECT_FALSE(menu->close());
@@ -155,6 +166,52 @@ TEST_F(MainMenu, AboutScreenCarriesItsLines)
         QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
     });
     EXPECT_EQ(about->exec(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace tes::test
+
+namespace tes::test {
+namespace {
+
+// The program shows its main menu first and builds the section screens in the
+// event loop's first turn; the menu then opens them as before.
+TEST(StartUp, MainMenuFirstThenEveryScreen)
+{
+    std::unique_ptr<Screens> started;
+    bool shownBeforeScreens = false;
+    bool ready = false;
+    started = startUp(
+        [&] {
+            bool menu = false;
+            bool others = false;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                menu = menu || (w->objectName() == "Form1" && w->isVisible());
+                others = others || w->objectName() == "Form2";
+            }
+            shownBeforeScreens = menu && !others;
+        },
+        [&] { ready = true; });
+    ASSERT_TRUE(shownBeforeScreens);
+    EXPECT_TRUE(started->form1->isVisible());
+    EXPECT_TRUE(started->forms.empty());
+    QTRY_VERIFY(ready);
+    const std::vector<int> numbers = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
+    for (int n : numbers) {
+        ASSERT_EQ(started->forms.count(n), 1u) << n;
+        EXPECT_EQ(started->form(n)->objectName(), QStringLiteral("Form%1").arg(n));
+        EXPECT_FALSE(started->form(n)->isVisible());
+    }
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *top = QApplication::activeModalWidget()) {
+            seen = top->windowTitle();
+            top->close();
+        }
+    });
+    press(started->form1.get(), "BitBtn8");
+    EXPECT_EQ(seen, "Калькуляторы:");
+    press(started->form1.get(), "BitBtn10");
 }
 
 } // namespace
