@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -65,6 +66,18 @@ QWidget *inputPage(Screens &s)
     return &form;
 }
 
+QWidget *infusionRates(Screens &s)
+{
+    tes::TForm12 &form = s.form12();
+    form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet2"));
+    const std::pair<const char *, const char *> typed[] = {
+        {"Edit48", "5"}, {"Edit12", "200"}, {"Edit46", "50"}, {"Edit47", "80"}};
+    for (const auto &[name, text] : typed)
+        form.findChild<QLineEdit *>(name)->setText(text);
+    form.findChild<QPushButton *>("BitBtn3")->click();
+    return &form;
+}
+
 struct Shot {
     const char *file;
     std::function<QWidget *(Screens &)> prepare;
@@ -72,7 +85,7 @@ struct Shot {
 const Shot kShots[] = {
     {"main-menu.png", mainMenu},          {"csf-page.png", csfAfterCalculate},
     {"sofa-page.png", sofaPage},          {"calculators-blood-volume.png", bloodVolumePage},
-    {"calculators-input.png", inputPage},
+    {"calculators-input.png", inputPage}, {"calculators-infusion-rates.png", infusionRates},
 };
 
 } // namespace

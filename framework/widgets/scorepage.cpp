@@ -1,6 +1,7 @@
 #include "framework/widgets/scorepage.h"
 
 #include "framework/core/numbers.h"
+#include "framework/widgets/calccycle.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"
@@ -149,27 +150,17 @@ CalcScorePage::CalcScorePage(SectionScreen &screen, QWidget *page, CalcScoreDef 
     results->addStretch();
     layout_->addLayout(results);
 
-    calc_ = makeButton(def_.calcName, def_.calcText);
-    again_ = makeButton(def_.againName, def_.againText);
-    again_->setVisible(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {calc_, again_}) {
-        b->setMinimumSize(120, 32);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    layout_->addLayout(buttons);
-    connect(calc_, &QPushButton::clicked, this, [this] { runHandler([this] { calculate(); }); });
-    connect(again_, &QPushButton::clicked, this, [this] { runHandler([this] { again(); }); });
+    cycle_ = new CalcCycle(
+        this, def_.calcName, def_.calcText, def_.againName, def_.againText, [this] { calculate(); },
+        [this] { again(); });
+    layout_->addLayout(cycle_->row());
 }
 
 int CalcScorePage::total() const { return def_.rule(selectors_->points()); }
 
 void CalcScorePage::calculate()
 {
-    calc_->setVisible(false);
-    again_->setVisible(true);
+    cycle_->showAgain();
     const int value = total();
     if (total_)
         total_->setText(intText(value));
@@ -179,8 +170,7 @@ void CalcScorePage::calculate()
 
 void CalcScorePage::again()
 {
-    calc_->setVisible(true);
-    again_->setVisible(false);
+    cycle_->showCalculate();
     selectors_->showPrompts(def_.againPrompts);
     if (total_)
         total_->setText(QString());

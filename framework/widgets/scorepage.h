@@ -21,6 +21,7 @@ class QWidget;
 
 namespace tes {
 
+class CalcCycle;
 class SectionScreen;
 class Selector;
 
@@ -143,8 +144,7 @@ private:
     ScoreSelectors *selectors_ = nullptr;
     QLabel *total_ = nullptr;
     QLabel *grade_ = nullptr;
-    QPushButton *calc_ = nullptr;
-    QPushButton *again_ = nullptr;
+    CalcCycle *cycle_ = nullptr;
 };
 
 } // namespace tes

@@ -73,13 +73,6 @@ QPushButton *SectionScreen::addSideButton(const QString &objectName, const QStri
     return button;
 }
 
-QPushButton *SectionScreen::addSideButton(const QString &objectName, const QString &caption, QTabWidget *group)
-{
-    QPushButton *button = addSideButton(objectName, caption);
-    connect(button, &QPushButton::clicked, this, [this, group] { showGroup(group); });
-    return button;
-}
-
 void SectionScreen::showGroup(QTabWidget *group)
 {
     for (QTabWidget *g : groups_)

@@ -25,9 +25,8 @@ public:
     QTabWidget *addPageGroup(const QString &objectName);
     // A tab page of a group, named `TabSheetN`; returns the page to fill.
     QWidget *addPage(QTabWidget *group, const QString &objectName, const QString &caption);
-    // A side button in the left panel that shows `group` and hides the others.
-    QPushButton *addSideButton(const QString &objectName, const QString &caption, QTabWidget *group);
-    // A side button with a handler of its own (it opens another screen).
+    // A side button in the left panel; its handler shows a group (showGroup)
+    // or opens another screen.
     QPushButton *addSideButton(const QString &objectName, const QString &caption);
 
     // Side button press: its group visible, every other group hidden, in order.

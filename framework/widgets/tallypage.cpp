@@ -1,6 +1,7 @@
 #include "framework/widgets/tallypage.h"
 
 #include "framework/core/numbers.h"
+#include "framework/widgets/calccycle.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"
@@ -8,10 +9,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,19 +50,10 @@ TallyPage::TallyPage(SectionScreen &screen, QWidget *page, TallyPageDef def) : Q
     resultLayout->addWidget(result_);
     layout_->addWidget(resultGroup);
 
-    auto *buttons = new QHBoxLayout;
-    calc_ = makeButton(def_.calcName, def_.calcText);
-    again_ = makeButton(def_.againName, def_.againText);
-    again_->setVisible(false);
-    for (QPushButton *b : {calc_, again_})
-        b->setMinimumSize(120, 32);
-    buttons->addStretch();
-    buttons->addWidget(calc_);
-    buttons->addWidget(again_);
-    buttons->addStretch();
-    layout_->addLayout(buttons);
-    connect(calc_, &QPushButton::clicked, this, [this] { runHandler([this] { calculate(); }); });
-    connect(again_, &QPushButton::clicked, this, [this] { runHandler([this] { again(); }); });
+    cycle_ = new CalcCycle(
+        this, def_.calcName, def_.calcText, def_.againName, def_.againText, [this] { calculate(); },
+        [this] { again(); });
+    layout_->addLayout(cycle_->row());
 
     if (!def_.percentGroupName.isEmpty()) {
         QGroupBox *panel = makeGroup(def_.percentGroupName, kPercentCaption);
@@ -106,8 +96,7 @@ std::vector<double> TallyPage::counters() const
 
 void TallyPage::calculate()
 {
-    calc_->setVisible(false);
-    again_->setVisible(true);
+    cycle_->showAgain();
     const std::vector<double> counts = counters();
     if (const auto leader = strictLeader(counts))
         result_->setText(def_.conclusions[*leader].text);
@@ -129,8 +118,7 @@ void TallyPage::fill()
 
 void TallyPage::again()
 {
-    calc_->setVisible(true);
-    again_->setVisible(false);
+    cycle_->showCalculate();
     for (std::size_t s = 0; s < selectors_.size(); ++s) {
         const TallySelector &sd = def_.selectors[s];
         selectors_[s]->showPrompt(sd.againPrompt.isEmpty() ? sd.prompt : sd.againPrompt);

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace tes {
 
+class CalcCycle;
 class SectionScreen;
 class Selector;
 
@@ -85,8 +86,7 @@ private:
     QVBoxLayout *layout_ = nullptr;
     std::vector<Selector *> selectors_;
     QLabel *result_ = nullptr;
-    QPushButton *calc_ = nullptr;
-    QPushButton *again_ = nullptr;
+    CalcCycle *cycle_ = nullptr;
     std::vector<QLabel *> values_;
     std::vector<QProgressBar *> bars_;
 };

@@ -3,6 +3,7 @@
 #include "framework/core/numbers.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
+#include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
 #include "screens/calculators/infusion_rates_logic.h"
@@ -30,9 +31,7 @@ const QString kButtonText = QStringLiteral("Считать");
 // blue panel. The converters only ever write it.
 QPlainTextEdit *makeOutputBox(QWidget *&panel)
 {
-    auto *frame = new QFrame;
-    frame->setObjectName(QStringLiteral("memoPanel"));
-    frame->setStyleSheet(QStringLiteral("#memoPanel { background-color: #000080; border-radius: 14px; }"));
+    auto *frame = new Shape(QStringLiteral("memoPanel"), colour::kNavy);
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(14, 14, 14, 14);
 
