@@ -1,11 +1,10 @@
 #include "app/startup.h"
 
+#include "app/screen_table.h"
 #include "app/tform1.h"
-#include "app/tform13.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/screendef.h"
 #include "screens/calculators/tform12.h"
-#include "screens/nervous/tform2.h"
-#include "screens/scales/tform10.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,22 +15,38 @@ namespace tes {
 Screens::Screens() = default;
 Screens::~Screens()
 {
+    setScreenOpener({});
     forms.clear();
     form1.reset();
 }
 
-TForm2 &Screens::form2() const { return static_cast<TForm2 &>(*forms.at(2)); }
-TForm10 &Screens::form10() const { return static_cast<TForm10 &>(*forms.at(10)); }
-TForm12 &Screens::form12() const { return static_cast<TForm12 &>(*forms.at(12)); }
-
-namespace {
-// Screens whose pages are still to come: their window and caption.
-std::unique_ptr<QDialog> plainScreen(int number, const char *caption)
+QDialog *Screens::form(int number)
 {
-    return std::make_unique<SectionScreen>(QStringLiteral("Form%1").arg(number), QString::fromUtf8(caption),
-                                           QSize(1016, 700), false);
+    auto found = forms.find(number);
+    if (found != forms.end())
+        return found->second.get();
+    for (const ScreenEntry &entry : screenTable()) {
+        if (entry.number != number)
+            continue;
+        QDialog *screen = (forms[number] = entry.make()).get();
+        // The hint time is application-wide once the calculators screen has
+        // set it on every control (the main menu's among them): a screen
+        // built later takes it too.
+        if (form1 && form1->toolTipDuration() > 0)
+            for (QWidget *w : screen->findChildren<QWidget *>())
+                w->setToolTipDuration(form1->toolTipDuration());
+        return screen;
+    }
+    return nullptr;
 }
-} // namespace
+
+TForm12 &Screens::form12() { return static_cast<TForm12 &>(*form(12)); }
+
+void Screens::buildAll()
+{
+    for (const ScreenEntry &entry : screenTable())
+        form(entry.number);
+}
 
 void initApplication()
 {
@@ -42,49 +57,48 @@ void initApplication()
 }
 
 namespace {
-void buildSectionScreens(Screens *s)
-{
-    s->forms[2] = std::make_unique<TForm2>();
-    s->forms[3] = plainScreen(3, "Дыхательная система:");
-    s->forms[4] = plainScreen(4, "Пневмонии:");
-    s->forms[5] = plainScreen(5, "ИВЛ");
-    s->forms[6] = plainScreen(6, "Сердечно-сосудистая система:");
-    s->forms[7] = plainScreen(7, "Инфузионная терапия:");
-    s->forms[8] = plainScreen(8, "Мочевыделительная система:");
-    s->forms[9] = plainScreen(9, "Желудочно-кишечный тракт:");
-    s->forms[10] = std::make_unique<TForm10>();
-    s->forms[12] = std::make_unique<TForm12>();
-    s->forms[13] = std::make_unique<TForm13>();
-
-    const std::pair<const char *, int> opens[] = {{"BitBtn7", 2},  {"BitBtn1", 3},  {"BitBtn2", 6},
-                                                  {"BitBtn4", 8},  {"BitBtn5", 9},  {"BitBtn3", 7},
-                                                  {"BitBtn6", 10}, {"BitBtn8", 12}, {"BitBtn9", 13}};
-    for (const auto &[button, number] : opens)
-        s->form1->setScreen(button, s->form(number));
-}
-} // namespace
-
-std::unique_ptr<Screens> buildScreens()
+std::unique_ptr<Screens> withMenu()
 {
     auto s = std::make_unique<Screens>();
     s->form1 = std::make_unique<TForm1>();
-    buildSectionScreens(s.get());
+    Screens *raw = s.get();
+    for (const ScreenEntry &entry : screenTable())
+        if (!entry.menuButton.isEmpty())
+            s->form1->setScreen(entry.menuButton, [raw, n = entry.number] { return raw->form(n); });
+    // A side button opens another screen modally on top of its own.
+    setScreenOpener([raw](int number, QWidget *) {
+        if (QDialog *screen = raw->form(number))
+            screen->exec();
+    });
     return s;
 }
 
+// Builds the screens still missing, one in each turn of the event loop.
+void buildInTurns(Screens *s, std::size_t next, std::function<void()> ready)
+{
+    const auto &table = screenTable();
+    if (next >= table.size()) {
+        if (ready)
+            ready();
+        return;
+    }
+    s->form(table[next].number);
+    QTimer::singleShot(0, s->form1.get(),
+                       [s, next, ready = std::move(ready)]() mutable { buildInTurns(s, next + 1, std::move(ready)); });
+}
+} // namespace
+
+std::unique_ptr<Screens> buildScreens() { return withMenu(); }
+
 std::unique_ptr<Screens> startUp(std::function<void()> menuShown, std::function<void()> ready)
 {
-    auto s = std::make_unique<Screens>();
-    s->form1 = std::make_unique<TForm1>();
+    auto s = withMenu();
     s->form1->show();
     QApplication::processEvents();
     if (menuShown)
         menuShown();
-    QTimer::singleShot(0, s->form1.get(), [raw = s.get(), ready = std::move(ready)] {
-        buildSectionScreens(raw);
-        if (ready)
-            ready();
-    });
+    QTimer::singleShot(0, s->form1.get(),
+                       [raw = s.get(), ready = std::move(ready)]() mutable { buildInTurns(raw, 0, std::move(ready)); });
     return s;
 }
 

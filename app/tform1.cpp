@@ -97,17 +97,19 @@ TForm1::TForm1(QWidget *parent)
     setTabOrder(buttons_.back().button, exit_);
 }
 
-void TForm1::setScreen(const QString &buttonName, QDialog *screen)
+void TForm1::setScreen(const QString &buttonName, ScreenSource screen)
 {
     for (MenuButton &entry : buttons_)
         if (entry.button->objectName() == buttonName)
-            entry.screen = screen;
+            entry.screen = std::move(screen);
 }
 
 void TForm1::open(const MenuButton &entry)
 {
-    if (entry.screen)
-        entry.screen->exec();
+    if (!entry.screen)
+        return;
+    if (QDialog *screen = entry.screen())
+        screen->exec();
 }
 
 void TForm1::showDescription(QPushButton *button)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QDialog;
 class QPlainTextEdit;
@@ -18,8 +19,9 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The screen each button opens (null: the button does nothing yet).
-    void setScreen(const QString &buttonName, QDialog *screen);
+    // The screen each button opens, built on first use if it is not yet.
+    using ScreenSource = std::function<QDialog *()>;
+    void setScreen(const QString &buttonName, ScreenSource screen);
 
     // Hover descriptions.
     void showDescription(QPushButton *button); // BitBtnNMouseMove
@@ -38,7 +40,7 @@ private:
         QPushButton *button = nullptr;
         int first = 0; // block of the store
         int count = 0;
-        QDialog *screen = nullptr;
+        ScreenSource screen;
     };
     void open(const MenuButton &entry);
     void clearDescription(const QColor &banner);

@@ -6,7 +6,6 @@
 #include "app/tform1.h"
 #include "framework/widgets/errordisplay.h"
 #include "screens/calculators/tform12.h"
-#include "screens/nervous/tform2.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +24,7 @@ void BuildAllScreens(benchmark::State &state)
 {
     for (auto _ : state) {
         auto screens = tes::buildScreens();
+        screens->buildAll();
         screens->form1->show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(screens.get());
@@ -37,7 +37,7 @@ BENCHMARK(BuildAllScreens)->Unit(benchmark::kMillisecond);
 void CsfCalculate(benchmark::State &state)
 {
     auto screens = tes::buildScreens();
-    tes::TForm2 &form = screens->form2();
+    QDialog &form = *screens->form(2);
     auto *calc = form.findChild<QPushButton *>("BitBtn5");
     auto *again = form.findChild<QPushButton *>("BitBtn6");
     for (auto _ : state) {

@@ -5,8 +5,6 @@
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "screens/calculators/tform12.h"
-#include "screens/nervous/tform2.h"
-#include "screens/scales/tform10.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,8 +24,8 @@ QWidget *mainMenu(Screens &s) { return s.form1.get(); }
 
 QWidget *csfAfterCalculate(Screens &s)
 {
-    tes::TForm2 &form = s.form2();
-    form.BitBtn1Click();
+    QDialog &form = *s.form(2);
+    form.findChild<QPushButton *>("BitBtn1")->click();
     auto *group = form.findChild<QTabWidget *>("PageControl1");
     group->setCurrentWidget(form.findChild<QWidget *>("TabSheet3"));
     const int picks[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -39,7 +37,7 @@ QWidget *csfAfterCalculate(Screens &s)
 
 QWidget *sofaPage(Screens &s)
 {
-    tes::TForm10 &form = s.form10();
+    QDialog &form = *s.form(10);
     form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet1"));
     const std::pair<const char *, int> picks[] = {{"ComboBox1", 2}, {"ComboBox2", 3}, {"ComboBox7", 1},
                                                   {"ComboBox4", 2}, {"ComboBox5", 0}, {"ComboBox6", 1},

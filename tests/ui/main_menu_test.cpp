@@ -6,7 +6,6 @@
 #include "app/tform13.h"
 #include "framework/widgets/shape.h"
 #include "framework/widgets/textbox.h"
-#include "screens/nervous/tform2.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QCursor>

@@ -2,7 +2,7 @@
 // its widgets: votes, the leading conclusion, the percent panel, Again, and
 // the screen's side buttons and hints.
 
-#include "screens/nervous/tform2.h"
+#include "framework/widgets/screen.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QLineEdit>
@@ -16,7 +16,7 @@ const QStringList kBars = {"ProgressBar14", "ProgressBar15", "ProgressBar16", "P
 
 class CsfPage : public ::testing::Test {
 protected:
-    QWidget *form = &screens().form2();
+    QWidget *form = screens().form(2);
     MessageCatcher catcher;
 
     void chooseAll(int position)
@@ -188,9 +188,9 @@ TEST_F(CsfPage, AgainRestoresPromptsAndEmptiesResults)
 
 TEST_F(CsfPage, StateSurvivesClosingAndReopening)
 {
-    auto &screen = screens().form2();
+    QDialog &screen = *screens().form(2);
     screen.show();
-    screen.BitBtn1Click();
+    press(&screen, "BitBtn1");
     find<QTabWidget>(form, "PageControl1")->setCurrentWidget(find<QWidget>(form, "TabSheet3"));
     choose(form, "ComboBox1", 3);
     choose(form, "ComboBox6", 3);
@@ -212,7 +212,7 @@ TEST_F(CsfPage, StateSurvivesClosingAndReopening)
 
 TEST(NervousScreen, SideButtonsShowTheirGroupAndKeepItsActivePage)
 {
-    auto &screen = screens().form2();
+    QDialog &screen = *screens().form(2);
     screen.show();
     EXPECT_EQ(screen.windowTitle(), "Нервная система:");
     const QStringList groups = {"PageControl1", "PageControl2", "PageControl3", "PageControl4"};
@@ -244,7 +244,7 @@ TEST(NervousScreen, SideButtonsShowTheirGroupAndKeepItsActivePage)
 
 TEST(NervousScreen, AllSixteenTabsInOrder)
 {
-    auto &screen = screens().form2();
+    QDialog &screen = *screens().form(2);
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"PageControl1",
          {"Определение уровня поражения спинного мозга", "Поражение периферической н.с.",
@@ -272,7 +272,7 @@ TEST(NervousScreen, AllSixteenTabsInOrder)
 
 TEST(NervousScreen, FocusIntoTheFindingsSwitchesHintsOn)
 {
-    auto &screen = screens().form2();
+    QDialog &screen = *screens().form(2);
     auto *pressure = find<QComboBox>(&screen, "ComboBox2");
     EXPECT_TRUE(pressure->toolTip().isEmpty());
     screen.show();
@@ -281,7 +281,7 @@ TEST(NervousScreen, FocusIntoTheFindingsSwitchesHintsOn)
     screen.activateWindow();
     pressure->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(screen.hintsOn());
+    EXPECT_TRUE(static_cast<SectionScreen &>(screen).hintsOn());
     EXPECT_EQ(pressure->toolTip(), "70-200");
     EXPECT_EQ(find<QComboBox>(&screen, "ComboBox9")->toolTip(), "отрицательная");
     screen.close();

@@ -3,7 +3,6 @@
 // the selectors show; "Очистить" blanks the page; everything survives
 // closing and reopening the screen).
 
-#include "screens/scales/tform10.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QGroupBox>
@@ -64,7 +63,7 @@ TEST(ScalesScreen, TabsInOrderWithTheirCaptions)
         {"TabSheet3", "ВПХ-СП:"},           {"TabSheet4", "LOD:"},        {"TabSheet5", "Критерии Голдмана:"},
         {"TabSheet6", "APACHE II:"},        {"TabSheet7", "APACHE III:"}, {"TabSheet14", "Механическая травма:"},
     };
-    TForm10 &form = screens().form10();
+    QDialog &form = *screens().form(10);
     EXPECT_EQ(form.windowTitle(), "Различные шкалы расчетов:");
     EXPECT_EQ(form.size(), QSize(1017, 704));
     auto *strip = find<QWidget>(&form, "Panel1");
@@ -83,7 +82,7 @@ TEST(ScalesScreen, TabsInOrderWithTheirCaptions)
 // opening, every score page is blank, the SOFA legend is in place.
 TEST(ScalesScreen, FirstOpening)
 {
-    TForm10 form;
+    QDialog &form = *screens().form(10);
     form.show();
     EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet12");
     expectBlank(&form, kSofaSelectors);
@@ -92,7 +91,7 @@ TEST(ScalesScreen, FirstOpening)
     EXPECT_EQ(textOf(&form, "Label5"), QString());
 
     QGroupBox *legend = nullptr;
-    for (QGroupBox *group : form.page("TabSheet1")->findChildren<QGroupBox *>())
+    for (QGroupBox *group : find<QWidget>(&form, "TabSheet1")->findChildren<QGroupBox *>())
         if (group->title() == "Определение:")
             legend = group;
     ASSERT_NE(legend, nullptr);
@@ -107,7 +106,7 @@ TEST(ScalesScreen, FirstOpening)
 
 TEST(ScalesScreen, KeepsTheLastActivePage)
 {
-    TForm10 &form = screens().form10();
+    QDialog &form = *screens().form(10);
     form.show();
     openPage(&form, "TabSheet2");
     form.close();
@@ -137,7 +136,7 @@ void PrintTo(const LiveCase &c, std::ostream *os) { *os << c.name; }
 
 class ScorePages : public ::testing::Test {
 protected:
-    TForm10 &form = screens().form10();
+    QDialog &form = *screens().form(10);
 
     void SetUp() override
     {

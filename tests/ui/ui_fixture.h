@@ -27,11 +27,34 @@ template <class T> T *find(QObject *root, const QString &name)
     return found;
 }
 
+// Page objects: what a clinician does, by the controls' object names (or the
+// screen's aliases for them). Each asserts that the control is there, visible
+// to the user where that matters, and enabled, as only then could a user act.
+
+// Opens screen `FormN` (shown, not modal: the test goes on) and returns it.
+QDialog *open(int screen);
+// Clicks the tab of a page (and shows its page group, as its side button does).
+void showPage(QWidget *form, const QString &page);
+// Picks the item with this exact text from the selector's list.
+void pick(QObject *root, const QString &selector, const QString &item);
+// Ticks or clears a check box (a click, when its state must change).
+void tick(QObject *root, const QString &box, bool on = true);
+// Ticks or clears a row of a check-list box.
+void tickRow(QObject *root, const QString &list, int row, bool on = true);
+// Replaces a field's text (or an editable selector's) as typing would, then
+// leaves the field.
+void type(QObject *root, const QString &field, const QString &text);
+// The position of a progress bar.
+int barOf(QObject *root, const QString &bar);
+// Moves the mouse onto a control (hover lists), or onto a point of it.
+void hover(QWidget *control, QPoint at = QPoint(2, 2));
+
 // The user picks the item at `position` from the selector's list.
 void choose(QObject *root, const QString &selector, int position);
 // The user presses a button.
 void press(QObject *root, const QString &button);
-QString textOf(QObject *root, const QString &label);
+// What a label, field, selector or button shows.
+QString textOf(QObject *root, const QString &name);
 // The user types `text` (any letters) into the focused-like widget.
 void typeText(QWidget *widget, const QString &text);
 
@@ -42,6 +65,20 @@ public:
     ~MessageCatcher();
     QStringList messages;
 };
+
+// The one locale fixture: every case of a test parameterised with it runs
+// with a comma (Russian settings) and with a point (C settings).
+class BothSeparators : public ::testing::TestWithParam<QLocale::Language> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
+    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Russian)); }
+    QChar sep() const { return QLocale().decimalPoint().at(0); }
+    // "1,5" with a comma, "1.5" with a point.
+    QString num(QString text) const { return text.replace(u',', sep()); }
+};
+#define TES_BOTH_SEPARATORS(Suite)                                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Separators, Suite, ::testing::Values(QLocale::Russian, QLocale::C),                       \
+                             [](const auto &info) { return info.param == QLocale::Russian ? "comma" : "point"; })
 
 // Pins the locale for the scope (its decimal separator).
 class LocaleScope {

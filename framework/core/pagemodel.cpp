@@ -1,0 +1,158 @@
+#include "framework/core/pagemodel.h"
+
+#include "framework/core/numbers.h"
+
+#include <stdexcept>
+
+namespace tes::kit {
+
+PageReading::PageReading(const std::vector<Input> &inputs, std::vector<InputState> states)
+    : inputs_(inputs), states_(std::move(states))
+{
+    if (states_.size() != inputs_.size())
+        throw std::logic_error("a page reading needs one state per input");
+}
+
+int PageReading::indexOf(const QString &name) const
+{
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        if (inputs_[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+const Item *chosenItem(const Input &input, const InputState &state)
+{
+    if (state.choice < 0 || state.choice >= static_cast<int>(input.items.size()))
+        return nullptr;
+    return &input.items[static_cast<std::size_t>(state.choice)];
+}
+} // namespace
+
+std::optional<long long> PageReading::points(int i) const
+{
+    if (i < 0 || i >= size())
+        throw std::logic_error("a rule names an input the page does not have");
+    const Input &input = inputs_[static_cast<std::size_t>(i)];
+    const InputState &state = states_[static_cast<std::size_t>(i)];
+    switch (input.kind) {
+    case InputKind::Selector:
+        if (const Item *item = chosenItem(input, state))
+            return item->points;
+        return std::nullopt;
+    case InputKind::Check:
+        return state.ticked ? std::optional(input.points) : std::nullopt;
+    case InputKind::CheckList: {
+        std::optional<long long> sum;
+        for (std::size_t r = 0; r < state.rows.size() && r < input.items.size(); ++r)
+            if (state.rows[r])
+                sum = sum.value_or(0) + input.items[r].points;
+        return sum;
+    }
+    case InputKind::Field:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int PageReading::choice(const QString &name) const
+{
+    return states_.at(static_cast<std::size_t>(indexOf(name))).choice;
+}
+bool PageReading::ticked(const QString &name) const
+{
+    return states_.at(static_cast<std::size_t>(indexOf(name))).ticked;
+}
+bool PageReading::rowTicked(const QString &name, int row) const
+{
+    const auto &rows = states_.at(static_cast<std::size_t>(indexOf(name))).rows;
+    return row >= 0 && row < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(row)];
+}
+QString PageReading::text(const QString &name) const
+{
+    return states_.at(static_cast<std::size_t>(indexOf(name))).text;
+}
+bool PageReading::enabled(const QString &name) const
+{
+    return states_.at(static_cast<std::size_t>(indexOf(name))).enabled;
+}
+
+bool PageReading::everySelectorChosen() const
+{
+    for (int i = 0; i < size(); ++i)
+        if (inputs_[static_cast<std::size_t>(i)].kind == InputKind::Selector && !points(i))
+            return false;
+    return true;
+}
+
+long long PageReading::sum() const
+{
+    long long total = 0;
+    for (int i = 0; i < size(); ++i)
+        total += points(i).value_or(0);
+    return total;
+}
+
+std::vector<double> PageReading::counters(int conclusions) const
+{
+    std::vector<double> counts(static_cast<std::size_t>(conclusions), 0.0);
+    auto add = [&counts](const std::vector<Vote> &votes) {
+        for (const Vote &vote : votes)
+            counts.at(static_cast<std::size_t>(vote.counter)) += vote.weight;
+    };
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const Input &input = inputs_[i];
+        const InputState &state = states_[i];
+        switch (input.kind) {
+        case InputKind::Selector:
+            if (const Item *item = chosenItem(input, state))
+                add(item->votes);
+            break;
+        case InputKind::Check:
+            if (state.ticked)
+                add(input.votes);
+            break;
+        case InputKind::CheckList:
+            for (std::size_t r = 0; r < state.rows.size() && r < input.items.size(); ++r)
+                if (state.rows[r])
+                    add(input.items[r].votes);
+            break;
+        case InputKind::Field:
+            break;
+        }
+    }
+    return counts;
+}
+
+std::optional<long long> sumRule(const PageReading &reading) { return reading.sum(); }
+
+std::optional<long long> completeSumRule(const PageReading &reading)
+{
+    if (!reading.everySelectorChosen())
+        return std::nullopt;
+    return reading.sum();
+}
+
+QString TotalFormat::text(long long total, QChar sep) const
+{
+    switch (kind) {
+    case Kind::Integer:
+        return intText(total / unit) + suffix;
+    case Kind::General:
+        return generalText(static_cast<double>(total) / unit, sep) + suffix;
+    case Kind::Fixed:
+        return fixedText(static_cast<double>(total) / unit, precision, decimals, sep) + suffix;
+    }
+    return {};
+}
+
+const Band *bandOf(const GradeTable &table, long long total)
+{
+    for (const Band &band : table.bands)
+        if (total >= band.low && total <= band.high)
+            return &band;
+    return nullptr;
+}
+
+} // namespace tes::kit

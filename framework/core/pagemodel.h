@@ -1,0 +1,145 @@
+#pragma once
+// The page model: what a tally or score page is made of and what it counts.
+//
+// A page declares its inputs (selectors, check boxes, check-list rows, edit
+// fields), what each one is worth (votes for conclusions, points in the
+// page's unit) and how they combine into a total (a rule; the sum by
+// default). The widgets read the controls into a PageReading, the model
+// computes from that value alone, and the widgets show the result. Nothing is
+// accumulated: counters and totals are always those of what the page shows,
+// so a choice replaced is a choice withdrawn, and a prompt counts nothing.
+//
+// Points are integers in the page's unit (1, tenths, hundredths): a total of
+// decimal weights is exact before it is compared with a threshold.
+
+#include "framework/core/tally.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tes::kit {
+
+// One item of a selector (or one row of a check list): its text and worth.
+struct Item {
+    QString text;
+    long long points = 0;         // in the page's unit
+    std::vector<Vote> votes = {}; // conclusions it votes for
+};
+
+enum class InputKind {
+    Selector, // a drop-down list with an editable field; counts its chosen item
+    Check,    // a check box; counts its points and votes while ticked
+    Field,    // a single-line edit field; read by the page's rule
+    CheckList // a check-list box; each ticked row counts its item's worth
+};
+
+// A declared input of a page. Members left out take their defaults.
+struct Input {
+    InputKind kind = InputKind::Selector;
+    QString name;                 // object name (the control's designer name)
+    QString caption = {};         // check box text; caption of the framed group around a selector or field
+    QString group = {};           // object name of that framed group (empty: no frame, or a nameless one)
+    QString prompt = {};          // selector or field text at start
+    QString againPrompt = {};     // text restored by Again (or Reset) when it differs from `prompt`
+    std::vector<Item> items = {}; // selector items or check-list rows
+    long long points = 0;         // check box: points while ticked
+    std::vector<Vote> votes = {}; // check box: votes while ticked
+    QString hint = {};
+    int row = -1; // place in the page's input grid; -1: the next free row of `column`
+    int column = 0;
+    int columnSpan = 1;
+    bool enabled = true;       // at start
+    bool keepOnAgain = false;  // Again leaves it as it is
+    bool blankOnAgain = false; // Again empties it instead of restoring the prompt
+};
+
+// What one input shows.
+struct InputState {
+    int choice = -1;          // selector: the chosen item's position, -1 for none
+    bool ticked = false;      // check box
+    std::vector<bool> rows{}; // check list: ticked rows
+    QString text{};           // field text (selector: the shown text)
+    bool enabled = true;
+};
+
+// A page's inputs as they show, with the declarations they belong to.
+class PageReading {
+public:
+    PageReading(const std::vector<Input> &inputs, std::vector<InputState> states);
+
+    int size() const { return static_cast<int>(states_.size()); }
+    int indexOf(const QString &name) const; // -1 when the page has no such input
+
+    // The worth of what an input shows: a selector's chosen item, a ticked
+    // box, the sum of a check list's ticked rows; none when it counts nothing.
+    std::optional<long long> points(int input) const;
+    std::optional<long long> points(const QString &name) const { return points(indexOf(name)); }
+    long long pointsOr0(const QString &name) const { return points(name).value_or(0); }
+
+    int choice(const QString &name) const;
+    bool ticked(const QString &name) const;
+    bool rowTicked(const QString &name, int row) const;
+    QString text(const QString &name) const;
+    bool enabled(const QString &name) const;
+    const InputState &state(int input) const { return states_.at(input); }
+    const Input &input(int input) const { return inputs_.at(input); }
+
+    // Every selector shows a chosen item.
+    bool everySelectorChosen() const;
+    // The sum of every input's points.
+    long long sum() const;
+    // The votes of what the inputs show, one counter per conclusion.
+    std::vector<double> counters(int conclusions) const;
+
+private:
+    const std::vector<Input> &inputs_;
+    std::vector<InputState> states_;
+};
+
+// A page's total from what it shows, in the page's unit; none: no total.
+using Rule = std::function<std::optional<long long>(const PageReading &)>;
+std::optional<long long> sumRule(const PageReading &reading);
+// The sum, written only when every selector has a choice (a score whose
+// points grow with normality reads an input left without a choice as worst).
+std::optional<long long> completeSumRule(const PageReading &reading);
+
+// How a total shows: decimal integer text, the general number text, or
+// fixed P/D, of total / unit; with a text after it.
+struct TotalFormat {
+    enum class Kind { Integer, General, Fixed };
+    Kind kind = Kind::Integer;
+    int unit = 1; // points per shown 1 (10: tenths)
+    int precision = 15;
+    int decimals = 0;
+    QString suffix = {};
+
+    QString text(long long total, QChar sep) const;
+};
+
+// A band of a grade table: the total in [low, high] (in the page's unit)
+// writes `text` in the table's label, in `colour` when given (0xRRGGBB).
+struct Band {
+    long long low;
+    long long high;
+    QString text;
+    std::optional<std::uint32_t> colour = std::nullopt;
+};
+inline constexpr long long kBelowAll = -(1LL << 60);
+inline constexpr long long kAboveAll = 1LL << 60;
+
+// A grade table writes one label; a page may have several.
+struct GradeTable {
+    QString label; // object name of the label it writes
+    std::vector<Band> bands;
+    QString group = {}; // framed group around the label
+    QString caption = {};
+    bool clearOutside = false; // a total in no band empties the label (else it is left as it was)
+};
+const Band *bandOf(const GradeTable &table, long long total);
+
+} // namespace tes::kit

@@ -1,0 +1,471 @@
+#include "framework/widgets/pagekit.h"
+
+#include "framework/core/numbers.h"
+#include "framework/widgets/calccycle.h"
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/screen.h"
+#include "framework/widgets/selector.h"
+#include "framework/widgets/style.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tes::kit {
+
+namespace {
+QString percentCaption() { return QStringLiteral("Процентное соотношение:"); }
+
+QGroupBox *framed(const QString &name, const QString &caption, QWidget *content)
+{
+    QGroupBox *group = makeGroup(name, caption);
+    (new QVBoxLayout(group))->addWidget(content);
+    return group;
+}
+} // namespace
+
+Page::Page(SectionScreen &screen, QWidget *host, PageDef def) : QObject(host), screen_(screen), def_(std::move(def))
+{
+    if (def_.steps.empty())
+        def_.steps = def_.conclusions.empty() ? kScoreSteps : kTallySteps;
+    build(host);
+}
+
+void Page::build(QWidget *host)
+{
+    layout_ = new QVBoxLayout(host);
+    if (!def_.heading.isEmpty()) {
+        QLabel *heading = makeLabel(def_.headingName, def_.heading);
+        setTextColour(heading, colour::kMaroon);
+        setFontStyle(heading, 19, true);
+        heading->setWordWrap(true);
+        layout_->addWidget(heading);
+    }
+
+    // Inputs, in a framed group when the page names one.
+    grid_ = new QGridLayout;
+    if (!def_.inputGroup.isEmpty() || !def_.inputGroupCaption.isEmpty()) {
+        QGroupBox *group = makeGroup(def_.inputGroup, def_.inputGroupCaption);
+        group->setLayout(grid_);
+        inputArea_ = group;
+        layout_->addWidget(group);
+        if (def_.hintsOnFocus)
+            screen_.hintsOnFocusInto(group);
+    } else {
+        inputArea_ = host;
+        layout_->addLayout(grid_);
+    }
+    std::map<int, int> nextRow;
+    int columns = 0;
+    for (const Input &input : def_.inputs) {
+        QWidget *widget = makeInput(input, inputArea_);
+        const int row = input.row >= 0 ? input.row : nextRow[input.column];
+        nextRow[input.column] = std::max(nextRow[input.column], row + 1);
+        grid_->addWidget(widget, row, input.column, 1, input.columnSpan);
+        columns = std::max(columns, input.column + input.columnSpan);
+    }
+    for (int c = 0; c < columns; ++c)
+        grid_->setColumnStretch(c, 1);
+
+    // Results: conclusion, total, grades, side by side.
+    auto *results = new QHBoxLayout;
+    results->addStretch();
+    if (!def_.resultLabel.isEmpty()) {
+        result_ = makeResultLabel(def_.resultLabel, def_.resultStart, 16);
+        result_->setMinimumWidth(300);
+        results->addWidget(def_.resultGroup.isEmpty() && def_.resultGroupCaption.isEmpty()
+                               ? static_cast<QWidget *>(result_)
+                               : framed(def_.resultGroup, def_.resultGroupCaption, result_));
+        controls_[def_.resultLabel] = result_;
+    }
+    if (!def_.totalLabel.isEmpty()) {
+        total_ = makeResultLabel(def_.totalLabel, QString(), 32);
+        total_->setAlignment(Qt::AlignCenter);
+        total_->setMinimumSize(120, 44);
+        results->addWidget(framed(def_.totalGroup, def_.totalCaption, total_));
+        controls_[def_.totalLabel] = total_;
+    }
+    for (const GradeTable &table : def_.grades) {
+        if (controls_.count(table.label))
+            continue; // the label is already the total's or the conclusion's
+        QLabel *grade = makeResultLabel(table.label, QString(), 16);
+        grade->setMinimumWidth(200);
+        results->addWidget(table.group.isEmpty() && table.caption.isEmpty()
+                               ? static_cast<QWidget *>(grade)
+                               : framed(table.group, table.caption, grade));
+        controls_[table.label] = grade;
+    }
+    results->addStretch();
+    layout_->addLayout(results);
+
+    // Buttons.
+    if (!def_.calcName.isEmpty()) {
+        cycle_ = new CalcCycle(
+            this, def_.calcName, def_.calcText, def_.againName, def_.againText, [this] { calculate(); },
+            [this] { again(); });
+        layout_->addLayout(cycle_->row());
+    }
+    if (!def_.resetName.isEmpty()) {
+        QPushButton *reset = makeButton(def_.resetName, def_.resetText);
+        reset->setMinimumSize(100, 32);
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(reset);
+        row->addStretch();
+        layout_->addLayout(row);
+        connect(reset, &QPushButton::clicked, this, [this] { runHandler([this] { this->reset(); }); });
+        controls_[def_.resetName] = reset;
+    }
+
+    // Percent panel.
+    if (!def_.percentGroup.isEmpty()) {
+        QGroupBox *panel = makeGroup(def_.percentGroup, percentCaption());
+        auto *rows = new QGridLayout(panel);
+        int r = 0;
+        for (const Conclusion &c : def_.conclusions) {
+            if (c.barName.isEmpty())
+                continue;
+            rows->addWidget(makeLabel(c.captionName, c.caption), r, 0);
+            auto *bar = new QProgressBar;
+            bar->setObjectName(c.barName);
+            bar->setRange(0, 100);
+            bar->setValue(0);
+            bar->setTextVisible(false);
+            rows->addWidget(bar, r, 1);
+            QLabel *value = makeLabel(c.valueName, QString());
+            setTextColour(value, colour::kRed);
+            setFontStyle(value, 0, true);
+            value->setMinimumWidth(40);
+            rows->addWidget(value, r, 2);
+            bars_.push_back(bar);
+            values_.push_back(value);
+            ++r;
+        }
+        rows->setColumnStretch(1, 1);
+        layout_->addWidget(panel);
+    }
+    layout_->addStretch();
+}
+
+QLabel *Page::makeResultLabel(const QString &name, const QString &start, int pixelSize)
+{
+    QLabel *label = makeLabel(name, start);
+    setTextColour(label, colour::kRed);
+    setFontStyle(label, pixelSize, true);
+    label->setMinimumHeight(24);
+    return label;
+}
+
+QWidget *Page::makeInput(const Input &input, QWidget *parent)
+{
+    QWidget *control = nullptr;
+    const bool frame = !input.group.isEmpty() || (!input.caption.isEmpty() && input.kind != InputKind::Check);
+    QWidget *owner = frame ? nullptr : parent;
+    switch (input.kind) {
+    case InputKind::Selector: {
+        auto *selector = makeSelector(screen_, input.name, itemTexts(input.items), input.prompt, input.hint, owner);
+        connect(selector, &Selector::choiceChanged, this, &Page::onInputChanged);
+        control = selector;
+        break;
+    }
+    case InputKind::Check: {
+        auto *box = new QCheckBox(input.caption, owner);
+        box->setObjectName(input.name);
+        if (!input.hint.isEmpty())
+            screen_.addHint(box, input.hint);
+        connect(box, &QCheckBox::toggled, this, &Page::onInputChanged);
+        control = box;
+        break;
+    }
+    case InputKind::Field: {
+        auto *field = new QLineEdit(input.prompt, owner);
+        field->setObjectName(input.name);
+        if (!input.hint.isEmpty())
+            screen_.addHint(field, input.hint);
+        connect(field, &QLineEdit::textChanged, this, &Page::onInputChanged);
+        control = field;
+        break;
+    }
+    case InputKind::CheckList: {
+        auto *list = new QListWidget(owner);
+        list->setObjectName(input.name);
+        for (const Item &item : input.items) {
+            auto *row = new QListWidgetItem(item.text, list);
+            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+            row->setCheckState(Qt::Unchecked);
+        }
+        if (!input.hint.isEmpty())
+            screen_.addHint(list, input.hint);
+        connect(list, &QListWidget::itemChanged, this, &Page::onInputChanged);
+        control = list;
+        break;
+    }
+    }
+    control->setEnabled(input.enabled);
+    controls_[input.name] = control;
+    inputs_.push_back(control);
+    if (!frame)
+        return control;
+    QGroupBox *group = framed(input.group, input.caption, control);
+    return group;
+}
+
+PageReading Page::reading() const
+{
+    std::vector<InputState> states;
+    states.reserve(inputs_.size());
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        InputState s;
+        QWidget *w = inputs_[i];
+        s.enabled = w->isEnabled();
+        switch (def_.inputs[i].kind) {
+        case InputKind::Selector: {
+            auto *selector = static_cast<Selector *>(w);
+            s.choice = selector->position();
+            s.text = selector->currentText();
+            break;
+        }
+        case InputKind::Check:
+            s.ticked = static_cast<QCheckBox *>(w)->isChecked();
+            break;
+        case InputKind::Field:
+            s.text = static_cast<QLineEdit *>(w)->text();
+            break;
+        case InputKind::CheckList: {
+            auto *list = static_cast<QListWidget *>(w);
+            for (int r = 0; r < list->count(); ++r)
+                s.rows.push_back(list->item(r)->checkState() == Qt::Checked);
+            break;
+        }
+        }
+        states.push_back(std::move(s));
+    }
+    return PageReading(def_.inputs, std::move(states));
+}
+
+std::vector<double> Page::counters() const { return reading().counters(static_cast<int>(def_.conclusions.size())); }
+
+std::optional<long long> Page::total() const { return def_.rule(reading()); }
+
+void Page::calculate()
+{
+    if (def_.check)
+        def_.check(*this);
+    for (Step step : def_.steps)
+        runStep(step);
+}
+
+void Page::runStep(Step step)
+{
+    switch (step) {
+    case Step::ShowAgain:
+        showAgain();
+        break;
+    case Step::Conclusion:
+        writeConclusion();
+        break;
+    case Step::Percent:
+        fillPercent();
+        break;
+    case Step::Total:
+        writeTotal();
+        break;
+    case Step::Grades:
+        writeGrades();
+        break;
+    case Step::Hook:
+        if (def_.onCalculate)
+            def_.onCalculate(*this);
+        break;
+    case Step::Prompts:
+        restorePrompts();
+        break;
+    }
+}
+
+void Page::writeConclusion()
+{
+    if (!result_)
+        return;
+    if (const auto leader = strictLeader(counters()))
+        result_->setText(def_.conclusions[static_cast<std::size_t>(*leader)].text);
+}
+
+void Page::fillPercent()
+{
+    if (values_.empty())
+        return;
+    const std::vector<double> share = shares(counters());
+    std::vector<int> shown;
+    for (double s : share)
+        shown.push_back(shownShare(s));
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i]->setText(intText(shown[i]));
+    for (std::size_t i = 0; i < bars_.size(); ++i)
+        bars_[i]->setValue(std::clamp(readInt(values_[i]->text()), 0, 100));
+}
+
+void Page::writeTotal()
+{
+    if (!total_)
+        return;
+    if (const auto value = total())
+        total_->setText(def_.format.text(*value, decimalSeparator()));
+    else
+        total_->setText(QString());
+}
+
+void Page::writeGrades()
+{
+    const auto value = total();
+    for (const GradeTable &table : def_.grades) {
+        QLabel *grade = label(table.label);
+        const Band *band = value ? bandOf(table, *value) : nullptr;
+        if (!band) {
+            if (table.clearOutside || !value)
+                grade->setText(QString());
+            continue;
+        }
+        grade->setText(band->text);
+        if (band->colour)
+            setTextColour(grade, QColor::fromRgb(*band->colour));
+    }
+}
+
+void Page::restorePrompts()
+{
+    resetting_ = true;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const Input &input = def_.inputs[i];
+        if (input.keepOnAgain)
+            continue;
+        const QString prompt = input.blankOnAgain            ? QString()
+                               : input.againPrompt.isEmpty() ? input.prompt
+                                                             : input.againPrompt;
+        QWidget *w = inputs_[i];
+        switch (input.kind) {
+        case InputKind::Selector:
+            static_cast<Selector *>(w)->showPrompt(prompt);
+            break;
+        case InputKind::Check: {
+            auto *box = static_cast<QCheckBox *>(w);
+            const QSignalBlocker blocker(box);
+            box->setChecked(false);
+            break;
+        }
+        case InputKind::Field: {
+            auto *field = static_cast<QLineEdit *>(w);
+            const QSignalBlocker blocker(field);
+            field->setText(prompt);
+            break;
+        }
+        case InputKind::CheckList: {
+            auto *list = static_cast<QListWidget *>(w);
+            const QSignalBlocker blocker(list);
+            for (int r = 0; r < list->count(); ++r)
+                list->item(r)->setCheckState(Qt::Unchecked);
+            break;
+        }
+        }
+    }
+    resetting_ = false;
+}
+
+void Page::again()
+{
+    showCalculate();
+    restorePrompts();
+    if (result_)
+        result_->setText(QString());
+    if (total_)
+        total_->setText(QString());
+    for (const GradeTable &table : def_.grades)
+        label(table.label)->setText(QString());
+    for (QLabel *value : values_)
+        value->setText(QString());
+    for (QProgressBar *bar : bars_)
+        bar->setValue(0);
+    if (def_.onAgain)
+        def_.onAgain(*this);
+}
+
+void Page::reset()
+{
+    restorePrompts();
+    if (total_)
+        total_->setText(QString());
+    for (const GradeTable &table : def_.grades)
+        label(table.label)->setText(QString());
+    if (def_.onAgain)
+        def_.onAgain(*this);
+}
+
+void Page::refresh()
+{
+    writeTotal();
+    writeGrades();
+}
+
+void Page::onInputChanged()
+{
+    if (resetting_)
+        return;
+    runHandler([this] {
+        if (def_.live)
+            refresh();
+        if (def_.onChange)
+            def_.onChange(*this);
+        emit changed();
+    });
+}
+
+Selector *Page::selector(const QString &name) const { return qobject_cast<Selector *>(control(name)); }
+QCheckBox *Page::check(const QString &name) const { return qobject_cast<QCheckBox *>(control(name)); }
+QLineEdit *Page::field(const QString &name) const { return qobject_cast<QLineEdit *>(control(name)); }
+QListWidget *Page::checkList(const QString &name) const { return qobject_cast<QListWidget *>(control(name)); }
+QLabel *Page::label(const QString &name) const { return qobject_cast<QLabel *>(control(name)); }
+
+QWidget *Page::control(const QString &name) const
+{
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void Page::adopt(QWidget *control) { controls_[control->objectName()] = control; }
+
+void Page::setEnabled(const QString &input, bool enabled)
+{
+    if (QWidget *w = control(input))
+        w->setEnabled(enabled);
+}
+
+void Page::setText(const QString &name, const QString &text)
+{
+    if (QLabel *l = label(name))
+        l->setText(text);
+}
+
+void Page::showAgain()
+{
+    if (cycle_)
+        cycle_->showAgain();
+}
+
+void Page::showCalculate()
+{
+    if (cycle_)
+        cycle_->showCalculate();
+}
+
+} // namespace tes::kit

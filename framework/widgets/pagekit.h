@@ -1,0 +1,198 @@
+#pragma once
+// The page kit: a tally or score page declared as a PageDef and built into a
+// host widget that the screen lays out.
+//
+// The kit makes the declared inputs (each in a grid cell, framed where the
+// input names a group), the results (a conclusion label for the strict
+// leader, a percent panel, a total label, grade tables writing one label
+// each) and the buttons: a Calculate/Again cycle, or a live total rewritten
+// after every change with a reset button. Counters and totals are computed
+// from what the inputs show (framework/core/pagemodel.h), never accumulated.
+//
+// Calculate runs the declared steps in the declared order; a page whose
+// Calculate differs declares its own order (for example the buttons swapped
+// last). A step that raises an error stops Calculate there, as every handler
+// does; `check` runs before any step and may raise to change nothing.
+//
+// A page's own quirks are small functions in its screen, given as hooks.
+//
+// Example: a tally page of two selectors voting for two conclusions.
+//   enum { mild, severe };
+//   PageDef d{
+//       .inputs = {{.name = "ComboBox1", .prompt = "Сознание:",
+//                   .items = {{.text = "Ясное.", .votes = {{mild}}}, {.text = "Кома.", .votes = {{severe}}}}}},
+//       .conclusions = {{.text = "Легкая!"}, {.text = "Тяжелая!"}},
+//       .resultLabel = "Label1",
+//       .calcName = "BitBtn1", .againName = "BitBtn2"};
+//   auto *page = new Page(screen, host, std::move(d));
+
+#include "framework/core/pagemodel.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace tes {
+
+class CalcCycle;
+class SectionScreen;
+class Selector;
+
+namespace kit {
+
+// A conclusion of a tally page, with its row of the percent panel.
+struct Conclusion {
+    QString text;             // written into the result label, leading spaces included
+    QString caption = {};     // percent panel caption
+    QString captionName = {}; // percent panel controls (empty: no row)
+    QString valueName = {};
+    QString barName = {};
+};
+
+// The steps of Calculate.
+enum class Step {
+    ShowAgain,  // Calculate hidden, Again shown
+    Conclusion, // the strict leader's text into the result label (a tie writes nothing)
+    Percent,    // the percent panel: shares truncated (0/0 raises the invalid operation error)
+    Total,      // the total label (nothing written when the rule gives no total)
+    Grades,     // every grade table's label
+    Hook,       // the page's `onCalculate`
+    Prompts,    // the inputs back to their Again prompts (a page whose Calculate resets them)
+};
+inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent, Step::Hook};
+inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Hook};
+
+class Page;
+using Hook = std::function<void(Page &)>;
+
+struct PageDef {
+    // Inputs, in the page's order; a framed group around them all when named.
+    std::vector<Input> inputs = {};
+    QString inputGroup = {};
+    QString inputGroupCaption = {};
+    bool hintsOnFocus = false; // the focus entering the input group switches hints on
+
+    // A heading label above the inputs.
+    QString headingName = {};
+    QString heading = {};
+
+    // Tally results.
+    std::vector<Conclusion> conclusions = {};
+    QString resultGroup = {};
+    QString resultGroupCaption = {};
+    QString resultLabel = {};  // empty: no conclusion label
+    QString resultStart = {};  // its text at start
+    QString percentGroup = {}; // empty: no percent panel
+
+    // Score results: the total and grade tables.
+    Rule rule = sumRule;
+    QString totalGroup = {};
+    QString totalCaption = QStringLiteral("Сумма баллов:");
+    QString totalLabel = {}; // empty: the total is not shown
+    TotalFormat format = {};
+    std::vector<GradeTable> grades = {};
+
+    // Buttons. A live page (`live`) rewrites its total and grades after every
+    // change; its reset button (when named) puts the prompts back and empties
+    // the results. Otherwise the Calculate/Again cycle (when named).
+    bool live = false;
+    QString resetName = {};
+    QString resetText = {};
+    QString calcName = {};
+    QString calcText = QStringLiteral("Расчет");
+    QString againName = {};
+    QString againText = QStringLiteral("Еще раз!");
+    std::vector<Step> steps = {}; // empty: kTallySteps with conclusions, else kScoreSteps
+
+    // Quirks.
+    Hook check = {};       // before Calculate changes anything; may raise
+    Hook onCalculate = {}; // the Hook step
+    Hook onAgain = {};     // after Again (and after Reset of a live page)
+    Hook onChange = {};    // after any input changed (after a live page's total)
+};
+
+class Page : public QObject {
+    Q_OBJECT
+public:
+    // Builds the page's controls into `host` (which gets a vertical layout:
+    // heading, inputs, results, buttons, percent panel).
+    Page(SectionScreen &screen, QWidget *host, PageDef def);
+
+    const PageDef &def() const { return def_; }
+    SectionScreen &screen() const { return screen_; }
+
+    // What the page's inputs show now.
+    PageReading reading() const;
+    std::vector<double> counters() const;
+    std::optional<long long> total() const;
+
+    void calculate(); // the Calculate button
+    void again();     // the Again button
+    void reset();     // a live page's reset button
+    void refresh();   // a live page: total and grades rewritten
+
+    // The page's controls by object name (null when it has none of that name).
+    Selector *selector(const QString &name) const;
+    QCheckBox *check(const QString &name) const;
+    QLineEdit *field(const QString &name) const;
+    QListWidget *checkList(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QWidget *control(const QString &name) const;
+    // A control the screen added to the page itself, found by its object name.
+    void adopt(QWidget *control);
+
+    void setEnabled(const QString &input, bool enabled);
+    void setText(const QString &label, const QString &text);
+    void showAgain();     // Calculate hidden, Again shown
+    void showCalculate(); // Calculate shown, Again hidden
+
+    QVBoxLayout *layout() const { return layout_; }
+    QGridLayout *inputGrid() const { return grid_; }
+    QWidget *inputArea() const { return inputArea_; }
+
+signals:
+    void changed();
+
+private:
+    void build(QWidget *host);
+    QWidget *makeInput(const Input &input, QWidget *parent);
+    QLabel *makeResultLabel(const QString &name, const QString &start, int pixelSize);
+    void runStep(Step step);
+    void writeConclusion();
+    void fillPercent();
+    void writeTotal();
+    void writeGrades();
+    void restorePrompts();
+    void onInputChanged();
+
+    SectionScreen &screen_;
+    PageDef def_;
+    QVBoxLayout *layout_ = nullptr;
+    QGridLayout *grid_ = nullptr;
+    QWidget *inputArea_ = nullptr;
+    std::map<QString, QWidget *> controls_;
+    std::vector<QWidget *> inputs_; // in declaration order
+    QLabel *result_ = nullptr;
+    QLabel *total_ = nullptr;
+    std::vector<QLabel *> values_;
+    std::vector<QProgressBar *> bars_;
+    CalcCycle *cycle_ = nullptr;
+    bool resetting_ = false;
+};
+
+} // namespace kit
+} // namespace tes

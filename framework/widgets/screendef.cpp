@@ -1,0 +1,59 @@
+#include "framework/widgets/screendef.h"
+
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/screen.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tes {
+
+namespace {
+ScreenOpener &opener()
+{
+    static ScreenOpener instance;
+    return instance;
+}
+} // namespace
+
+void setScreenOpener(ScreenOpener o) { opener() = std::move(o); }
+
+void openScreen(int number, QWidget *over)
+{
+    if (opener())
+        opener()(number, over);
+}
+
+std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def)
+{
+    auto screen = std::make_unique<SectionScreen>(def.name, def.caption, def.size, def.panel);
+    std::vector<QTabWidget *> groups;
+    for (const GroupEntry &g : def.groups) {
+        QTabWidget *group = screen->addPageGroup(g.name);
+        groups.push_back(group);
+        for (const PageEntry &p : g.pages) {
+            QWidget *page = screen->addPage(group, p.name, p.caption);
+            if (p.build)
+                p.build(*screen, page);
+            if (p.name == g.active)
+                group->setCurrentWidget(page);
+        }
+    }
+    SectionScreen *raw = screen.get();
+    for (const SideButton &b : def.sideButtons) {
+        QPushButton *button = screen->addSideButton(b.name, b.caption);
+        if (b.shows >= 0) {
+            QTabWidget *group = groups.at(static_cast<std::size_t>(b.shows));
+            QObject::connect(button, &QPushButton::clicked, raw, [raw, group] { raw->showGroup(group); });
+        } else if (b.opens > 0) {
+            const int number = b.opens;
+            QObject::connect(button, &QPushButton::clicked, raw,
+                             [raw, number] { runHandler([&] { openScreen(number, raw); }); });
+        }
+    }
+    if (def.finish)
+        def.finish(*screen);
+    return screen;
+}
+
+} // namespace tes

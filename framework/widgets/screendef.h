@@ -1,0 +1,66 @@
+#pragma once
+// A section screen declared as a table: its window, side buttons, page
+// groups and pages. Each page names the function that fills it.
+//
+//   ScreenDef{
+//       .name = "Form3", .caption = "Дыхательная система:", .size = {1016, 705},
+//       .sideButtons = {{.name = "BitBtn6", .caption = "Пневмонии", .opens = 4}},
+//       .groups = {{.name = "PageControl1",
+//                   .pages = {{.name = "TabSheet1", .caption = "…", .build = buildBreathingPage}}}}};
+
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace tes {
+
+class SectionScreen;
+
+// Fills a page: `page` is the tab's widget, empty until then.
+using PageBuilder = std::function<void(SectionScreen &screen, QWidget *page)>;
+
+struct PageEntry {
+    QString name;    // `TabSheetN`
+    QString caption; // tab caption
+    PageBuilder build = {};
+};
+
+struct GroupEntry {
+    QString name; // `PageControlN`
+    std::vector<PageEntry> pages;
+    QString active = {}; // the page shown first (empty: the first)
+};
+
+struct SideButton {
+    QString name;
+    QString caption;
+    int shows = -1; // index of the page group it shows
+    int opens = 0;  // number of the screen it opens modally on top (0: none)
+};
+
+struct ScreenDef {
+    QString name;      // `FormN`
+    QString caption;   // window caption
+    QSize size;        // client size
+    bool panel = true; // the left strip `Panel1`
+    std::vector<SideButton> sideButtons = {};
+    std::vector<GroupEntry> groups = {};
+    // After every page is built: quirks of the whole screen.
+    std::function<void(SectionScreen &)> finish = {};
+};
+
+// Builds a screen from its table.
+std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def);
+
+// Where a side button's "open screen N" goes; the application sets it (the
+// screens know nothing of one another).
+using ScreenOpener = std::function<void(int number, QWidget *over)>;
+void setScreenOpener(ScreenOpener opener);
+void openScreen(int number, QWidget *over);
+
+} // namespace tes
