@@ -1,0 +1,121 @@
+// The page model on its own: what each kind of input counts, exact decimal
+// totals at a threshold, a grid rule, several grade tables.
+
+#include "framework/core/pagemodel.h"
+
+#include <gtest/gtest.h>
+
+namespace tes::kit {
+namespace {
+
+enum Conclusion { mild, severe };
+
+const std::vector<Input> kInputs = {
+    {.name = "ComboBox1",
+     .items = {{.text = "a", .points = 1, .votes = {{mild}}}, {.text = "b", .points = 3, .votes = {{severe}, {mild}}}}},
+    {.kind = InputKind::Check, .name = "CheckBox1", .caption = "x", .points = 5, .votes = {{severe, 2.0}}},
+    {.kind = InputKind::CheckList,
+     .name = "CheckListBox1",
+     .items = {{.text = "r0", .points = 10, .votes = {{mild}}}, {.text = "r1", .points = 20}}},
+    {.kind = InputKind::Field, .name = "Edit1"},
+};
+
+PageReading read(int choice, bool ticked, std::vector<bool> rows, QString text = {})
+{
+    return PageReading(kInputs, {{.choice = choice}, {.ticked = ticked}, {.rows = std::move(rows)}, {.text = text}});
+}
+
+TEST(PageModel, EachInputCountsWhatItShows)
+{
+    struct Case {
+        int choice;
+        bool ticked;
+        std::vector<bool> rows;
+        long long sum;
+        std::vector<double> counters;
+    };
+    const Case cases[] = {
+        {-1, false, {false, false}, 0, {0, 0}}, // prompts and nothing ticked count nothing
+        {0, false, {false, false}, 1, {1, 0}},  // a selector's item
+        {1, false, {false, false}, 3, {1, 1}},  // another item replaces the first
+        {1, true, {false, false}, 8, {1, 3}},   // a ticked box with a weighted vote
+        {-1, false, {true, true}, 30, {1, 0}},  // every ticked row of a check list
+        {7, false, {false, true}, 20, {0, 0}},  // a position past the items counts nothing
+    };
+    for (const Case &c : cases) {
+        const PageReading r = read(c.choice, c.ticked, c.rows);
+        EXPECT_EQ(r.sum(), c.sum) << c.choice << c.ticked;
+        EXPECT_EQ(r.counters(2), c.counters) << c.choice << c.ticked;
+    }
+    EXPECT_EQ(read(-1, false, {}).points("CheckListBox1"), std::nullopt);
+    EXPECT_EQ(read(-1, false, {}, "12").text("Edit1"), "12");
+}
+
+TEST(PageModel, ACompleteRuleWritesNothingUntilEverySelectorIsChosen)
+{
+    EXPECT_EQ(completeSumRule(read(-1, true, {})), std::nullopt);
+    EXPECT_EQ(completeSumRule(read(0, true, {})), 6);
+    EXPECT_EQ(sumRule(read(-1, true, {})), 5);
+}
+
+TEST(PageModel, DecimalWeightsAreExactAtTheirThreshold)
+{
+    // Tenths: 1.2 + 3.4 + 7.8 = 12.4 exactly, graded at "12.4 and more".
+    std::vector<Input> boxes;
+    for (long long tenths : {12, 34, 78})
+        boxes.push_back({.kind = InputKind::Check, .name = QString::number(tenths), .points = tenths});
+    const PageReading r(boxes, {{.ticked = true}, {.ticked = true}, {.ticked = true}});
+    const GradeTable verdict{.label = "Label1", .bands = {{kBelowAll, 123, "нет"}, {124, kAboveAll, "да", 0xFF0000}}};
+    const Band *band = bandOf(verdict, r.sum());
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->text, "да");
+    EXPECT_EQ(band->colour, 0xFF0000u);
+    const TotalFormat tenths{.kind = TotalFormat::Kind::General, .unit = 10};
+    EXPECT_EQ(tenths.text(r.sum(), u','), "12,4");
+    EXPECT_EQ((TotalFormat{.kind = TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1}.text(11, u',')),
+              "2,8");
+}
+
+TEST(PageModel, AGridRuleLooksUpTwoSelectorsByPosition)
+{
+    // Rows by the first selector, columns by the second: a transposed grid
+    // gives another total.
+    const std::vector<Input> inputs = {
+        {.name = "rows", .items = {{.text = "r0"}, {.text = "r1"}}},
+        {.name = "cols", .items = {{.text = "c0"}, {.text = "c1"}, {.text = "c2"}}},
+    };
+    const long long grid[2][3] = {{1, 2, 3}, {4, 5, 6}};
+    const Rule rule = [&grid](const PageReading &r) -> std::optional<long long> {
+        const int row = r.choice("rows");
+        const int col = r.choice("cols");
+        if (row < 0 || col < 0)
+            return std::nullopt;
+        return grid[row][col];
+    };
+    EXPECT_EQ(rule(PageReading(inputs, {{.choice = 1}, {.choice = 2}})), 6);
+    EXPECT_EQ(rule(PageReading(inputs, {{.choice = 0}, {.choice = 1}})), 2);
+    EXPECT_EQ(rule(PageReading(inputs, {{.choice = -1}, {.choice = 1}})), std::nullopt);
+}
+
+TEST(PageModel, SeveralGradeTablesEachWriteTheirBand)
+{
+    const std::vector<GradeTable> tables = {
+        {.label = "grade", .bands = {{0, 4, "лёгкая"}, {5, 9, "тяжёлая"}}},
+        {.label = "risk", .bands = {{0, 2, "1%"}, {3, 9, "5%"}}},
+    };
+    QStringList shown;
+    for (const GradeTable &t : tables)
+        if (const Band *b = bandOf(t, 3))
+            shown << b->text;
+    EXPECT_EQ(shown, QStringList({"лёгкая", "5%"}));
+    EXPECT_EQ(bandOf(tables[0], 10), nullptr);
+}
+
+TEST(PageModel, AReadingNeedsOneStatePerInput)
+{
+    EXPECT_THROW(PageReading(kInputs, {}), std::logic_error);
+    EXPECT_THROW(read(0, false, {}).points("NoSuchInput"), std::logic_error);
+}
+
+} // namespace
+} // namespace tes::kit

@@ -1,0 +1,175 @@
+// The page kit through its widgets: Calculate runs the declared steps in
+// their order, an error stops it where it happens, a check changes nothing,
+// Again puts the prompts back, a live page follows every change.
+
+#include "framework/core/errors.h"
+#include "framework/core/numbers.h"
+#include "framework/widgets/pagekit.h"
+#include "framework/widgets/screen.h"
+#include "tests/ui/ui_fixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace tes::test {
+namespace {
+
+enum Finding { left, right };
+
+kit::PageDef tallyDef(std::vector<kit::Step> steps)
+{
+    return {
+        .inputs = {{.name = "ComboBox1",
+                    .prompt = "Выбор:",
+                    .againPrompt = "Выбор снова:",
+                    .items = {{.text = "лево", .votes = {{left}}}, {.text = "право", .votes = {{right}}}}},
+                   {.name = "ComboBox2",
+                    .prompt = "Второй:",
+                    .items = {{.text = "лево", .votes = {{left}}}, {.text = "право", .votes = {{right}}}}},
+                   {.kind = kit::InputKind::Check, .name = "CheckBox1", .caption = "Оба", .votes = {{left}, {right}}}},
+        .conclusions = {{.text = "  Левое!",
+                         .caption = "Левое:",
+                         .captionName = "Label3",
+                         .valueName = "Label5",
+                         .barName = "ProgressBar1"},
+                        {.text = "  Правое!",
+                         .caption = "Правое:",
+                         .captionName = "Label4",
+                         .valueName = "Label6",
+                         .barName = "ProgressBar2"}},
+        .resultLabel = "Label1",
+        .percentGroup = "GroupBox1",
+        .calcName = "BitBtn1",
+        .againName = "BitBtn2",
+        .steps = std::move(steps),
+    };
+}
+
+class PageKit : public ::testing::Test {
+protected:
+    SectionScreen screen{"FormT", "Тест", QSize(600, 400), false};
+    QWidget *host = new QWidget(&screen);
+    MessageCatcher catcher;
+};
+
+TEST_F(PageKit, TallyCalculateWritesTheStrictLeaderAndTheShares)
+{
+    new kit::Page(screen, host, tallyDef({}));
+    pick(host, "ComboBox1", "лево");
+    pick(host, "ComboBox2", "лево");
+    tick(host, "CheckBox1");
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "  Левое!");
+    EXPECT_EQ(textOf(host, "Label5"), "75");
+    EXPECT_EQ(textOf(host, "Label6"), "25");
+    EXPECT_EQ(barOf(host, "ProgressBar1"), 75);
+    EXPECT_TRUE(find<QPushButton>(host, "BitBtn1")->isHidden());
+
+    press(host, "BitBtn2");
+    EXPECT_EQ(textOf(host, "ComboBox1"), "Выбор снова:");
+    EXPECT_EQ(textOf(host, "ComboBox2"), "Второй:");
+    EXPECT_FALSE(find<QCheckBox>(host, "CheckBox1")->isChecked());
+    EXPECT_EQ(textOf(host, "Label1"), "");
+    EXPECT_EQ(textOf(host, "Label5"), "");
+    EXPECT_EQ(barOf(host, "ProgressBar1"), 0);
+    EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+TEST_F(PageKit, ATieWritesNoConclusionButShowsTheShares)
+{
+    new kit::Page(screen, host, tallyDef({}));
+    tick(host, "CheckBox1");
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "");
+    EXPECT_EQ(textOf(host, "Label5"), "50");
+}
+
+TEST_F(PageKit, AnErrorStopsCalculateAtItsStep)
+{
+    // Buttons swapped last: the empty tally's 0/0 stops before the swap.
+    new kit::Page(screen, host, tallyDef({kit::Step::Conclusion, kit::Step::Percent, kit::Step::ShowAgain}));
+    press(host, "BitBtn1");
+    EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
+    EXPECT_FALSE(find<QPushButton>(host, "BitBtn1")->isHidden());
+
+    // Buttons swapped first (the usual order): they stay swapped.
+    QWidget *other = new QWidget(&screen);
+    kit::PageDef def = tallyDef({});
+    for (kit::Input &input : def.inputs)
+        input.name += "b";
+    def.resultLabel = "Label1b";
+    def.calcName = "BitBtn1b";
+    def.againName = "BitBtn2b";
+    for (kit::Conclusion &c : def.conclusions)
+        c.barName.clear();
+    def.percentGroup.clear();
+    new kit::Page(screen, other, def);
+    press(other, "BitBtn1b");
+    EXPECT_TRUE(find<QPushButton>(other, "BitBtn1b")->isHidden());
+}
+
+TEST_F(PageKit, ACheckThatRaisesChangesNothing)
+{
+    kit::PageDef def{
+        .inputs = {{.kind = kit::InputKind::Field, .name = "Edit1", .caption = "Баллы:", .prompt = ""}},
+        .rule = [](const kit::PageReading &r) -> std::optional<long long> { return readInt(r.text("Edit1")); },
+        .totalLabel = "Label2",
+        .calcName = "BitBtn1",
+        .againName = "BitBtn2",
+        .check = [](kit::Page &page) { readInt(page.field("Edit1")->text()); },
+    };
+    new kit::Page(screen, host, def);
+    type(host, "Edit1", "1,5");
+    press(host, "BitBtn1");
+    EXPECT_EQ(catcher.messages, QStringList({"'1,5' is not a valid integer value."}));
+    EXPECT_FALSE(find<QPushButton>(host, "BitBtn1")->isHidden());
+    EXPECT_EQ(textOf(host, "Label2"), "");
+    type(host, "Edit1", "7");
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label2"), "7");
+}
+
+TEST_F(PageKit, ALiveTotalFollowsEveryChangeAndGrades)
+{
+    kit::PageDef def{
+        .inputs = {{.name = "ComboBox1", .items = {{.text = "0", .points = 0}, {.text = "4", .points = 4}}},
+                   {.kind = kit::InputKind::Check, .name = "CheckBox1", .caption = "+3", .points = 3}},
+        .totalLabel = "Label1",
+        .grades = {{.label = "Label2", .bands = {{0, 3, "мало"}, {4, kit::kAboveAll, "много"}}}},
+        .live = true,
+        .resetName = "BitBtn1",
+        .resetText = "Очистить",
+    };
+    new kit::Page(screen, host, def);
+    pick(host, "ComboBox1", "4");
+    EXPECT_EQ(textOf(host, "Label1"), "4");
+    EXPECT_EQ(textOf(host, "Label2"), "много");
+    pick(host, "ComboBox1", "0");
+    EXPECT_EQ(textOf(host, "Label1"), "0");
+    EXPECT_EQ(textOf(host, "Label2"), "мало");
+    tick(host, "CheckBox1");
+    EXPECT_EQ(textOf(host, "Label1"), "3");
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "");
+    EXPECT_EQ(textOf(host, "Label2"), "");
+    EXPECT_FALSE(find<QCheckBox>(host, "CheckBox1")->isChecked());
+    EXPECT_EQ(find<QComboBox>(host, "ComboBox1")->currentIndex(), -1);
+}
+
+TEST_F(PageKit, TypingAnItemsTextChoosesItAndOtherTextCountsNothing)
+{
+    new kit::Page(screen, host, tallyDef({}));
+    type(host, "ComboBox1", "право");
+    EXPECT_EQ(find<QComboBox>(host, "ComboBox1")->currentIndex(), 1);
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "  Правое!");
+    press(host, "BitBtn2");
+    pick(host, "ComboBox1", "право");
+    type(host, "ComboBox1", "прав");
+    tick(host, "CheckBox1");
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "") << "the edited selector no longer counts";
+}
+
+} // namespace
+} // namespace tes::test
