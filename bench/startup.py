@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Whole-process start-up, for the program and for a bare Qt window, each RUNS
-times: from launching the process until its window is on screen (the child
-prints "shown") and until every screen is built and the event loop turns
-("ready"). Prints the medians and the peak RSS."""
+"""Whole-process start-up, for the program and for a bare Qt window, measured
+in alternation RUNS times each: from launching the process until its window is
+on screen (the child prints "shown"), until it answers a click (the event loop
+turns with the window shown: "answers") and until every screen is built
+("ready"). Prints the medians, the peak RSS and the first opening of each
+section screen."""
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -13,31 +14,37 @@ import time
 RUNS = 20
 
 
-def measure(binary, what):
-    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
-    shown, ready, rss = [], [], []
-    for _ in range(RUNS):
-        before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        start = time.perf_counter()
-        child = subprocess.Popen([binary, f"--once={what}"], env=env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        for word, times in (("shown", shown), ("ready", ready)):
-            if child.stdout.readline().strip() != word:
-                sys.exit(f"{binary} --once={what} did not say {word}")
-            times.append((time.perf_counter() - start) * 1000)
-        child.wait()
-        rss.append(max(before, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))
-    return statistics.median(shown), statistics.median(ready), max(rss) / 1024
+ENV = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+
+
+def once(binary, what, into):
+    start = time.perf_counter()
+    child = subprocess.Popen([binary, f"--once={what}"], env=ENV,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    for word in ("shown", "answers", "ready"):
+        if child.stdout.readline().strip() != word:
+            sys.exit(f"{binary} --once={what} did not say {word}")
+        into.setdefault(word, []).append((time.perf_counter() - start) * 1000)
+    _, _, usage = os.wait4(child.pid, 0)
+    into.setdefault("rss", []).append(usage.ru_maxrss / 1024)
 
 
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else "build/release/bench/tesmaryn_bench"
-    bare = measure(binary, "bare")
-    program = measure(binary, "tesmaryn")
-    print("medians of %d runs    on screen   all built   peak RSS" % RUNS)
-    print(f"bare window            {bare[0]:6.1f} ms   {bare[1]:6.1f} ms   {bare[2]:5.1f} MiB")
-    print(f"tesmaryn main menu     {program[0]:6.1f} ms   {program[1]:6.1f} ms   {program[2]:5.1f} MiB")
-    print(f"ratio on screen        {program[0] / bare[0]:6.2f}")
+    bare, program = {}, {}
+    for _ in range(RUNS):  # side by side: one of each in turn
+        once(binary, "bare", bare)
+        once(binary, "tesmaryn", program)
+    med = {k: statistics.median(v) for k, v in bare.items()}
+    pmed = {k: statistics.median(v) for k, v in program.items()}
+    print("medians of %d runs    on screen   answers   all built   peak RSS" % RUNS)
+    print(f"bare window            {med['shown']:6.1f} ms {med['answers']:6.1f} ms {med['ready']:6.1f} ms"
+          f"   {max(bare['rss']):5.1f} MiB")
+    print(f"tesmaryn main menu     {pmed['shown']:6.1f} ms {pmed['answers']:6.1f} ms {pmed['ready']:6.1f} ms"
+          f"   {max(program['rss']):5.1f} MiB")
+    print(f"ratio on screen        {pmed['shown'] / med['shown']:6.2f}")
+    print(subprocess.run([binary, "--openings"], env=ENV, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True).stdout, end="")
 
 
 if __name__ == "__main__":

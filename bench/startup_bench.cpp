@@ -9,13 +9,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,8 +68,9 @@ BENCHMARK(CalculationRun)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 // One whole start-up in this process, as the program runs it: "shown" is
-// printed once the window is on screen, "ready" once every screen is built
-// and the event loop turns; then the process ends.
+// printed once the window is on screen, "answers" once the event loop turns
+// with the window on screen (a click would be handled now), "ready" once
+// every screen is built; then the process ends.
 // "--once=bare": a bare QMainWindow; "--once=tesmaryn": the program.
 int once(const std::string &what)
 {
@@ -74,20 +80,54 @@ int once(const std::string &what)
     };
     std::unique_ptr<QWidget> window;
     std::unique_ptr<tes::Screens> screens;
+    const auto ready = [&] {
+        say("ready");
+        QCoreApplication::exit(0);
+    };
     if (what == "bare") {
         window = std::make_unique<QMainWindow>();
         window->show();
         QApplication::processEvents();
         say("shown");
+        QTimer::singleShot(0, qApp, [&] {
+            say("answers");
+            ready();
+        });
     } else {
         tes::initApplication();
-        screens = tes::startUp([&] { say("shown"); });
+        screens = tes::startUp([&] { say("shown"); }, ready);
+        QTimer::singleShot(0, qApp, [&] { say("answers"); });
     }
-    QTimer::singleShot(0, qApp, [&] {
-        say("ready");
-        QCoreApplication::exit(0);
-    });
     return QApplication::exec();
+}
+
+// The first opening of each section screen: built and shown, in a program
+// just started (median of several starts). Prints one line a screen.
+int openings()
+{
+    tes::initApplication();
+    constexpr int kRuns = 9;
+    std::map<int, std::vector<double>> times;
+    for (int run = 0; run < kRuns; ++run) {
+        auto screens = tes::buildScreens();
+        screens->form1->show();
+        QApplication::processEvents();
+        for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) {
+            QElapsedTimer clock;
+            clock.start();
+            QDialog *form = screens->form(n);
+            form->show();
+            QApplication::processEvents();
+            times[n].push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            form->hide();
+        }
+    }
+    std::puts("first opening of each screen (built and shown), median of 9 starts");
+    for (auto &[n, t] : times) {
+        std::sort(t.begin(), t.end());
+        std::printf("Form%-3d %6.1f ms\n", n, t[t.size() / 2]);
+    }
+    return 0;
 }
 
 int main(int argc, char **argv)
@@ -97,6 +137,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc > 1 && std::string(argv[1]).rfind("--once=", 0) == 0)
         return once(std::string(argv[1]).substr(7));
+    if (argc > 1 && std::string(argv[1]) == "--openings")
+        return openings();
     tes::initApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
