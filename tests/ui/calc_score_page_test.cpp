@@ -1,7 +1,7 @@
 // A score page computed on Calculate: the total and grade of what the
 // selectors show, the Calculate/Again cycle, prompts restored by Again.
 
-#include "framework/widgets/scorepage.h"
+#include "framework/widgets/pagekit.h"
 #include "framework/widgets/screen.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -12,25 +12,24 @@ class CalcScore : public ::testing::Test {
 protected:
     SectionScreen screen{"FormT", "t", QSize(800, 600), false};
     QWidget *page = screen.addPage(screen.addPageGroup("PageControl1"), "TabSheet1", "t");
-    CalcScorePage scores{
-        screen, page, [] {
-            CalcScoreDef d;
-            d.selectors = {
-                {.groupCaption = "Глаза:", .name = "ComboBox1", .items = {{"a", 4}, {"b", 1}}, .prompt = "Выбор 1"},
-                {.groupCaption = "Речь:",
-                 .name = "ComboBox2",
-                 .items = {{"c", 5}, {"d", 0}},
-                 .row = 1,
-                 .prompt = "Выбор 2"},
-            };
-            d.againPrompts = {"Снова 1", "Снова 2"};
-            d.totalLabelName = "Label1";
-            d.gradeLabelName = "Label2";
-            d.grades = {{9, 9, "  Ясно!"}, {4, 8, "Средне"}, {1, 3, "Плохо"}};
-            d.calcName = "BitBtn1";
-            d.againName = "BitBtn2";
-            return d;
-        }()};
+    kit::Page scores{
+        screen, page,
+        kit::PageDef{
+            .inputs = {{.name = "ComboBox1",
+                        .caption = "Глаза:",
+                        .prompt = "Выбор 1",
+                        .againPrompt = "Снова 1",
+                        .items = {{.text = "a", .points = 4}, {.text = "b", .points = 1}}},
+                       {.name = "ComboBox2",
+                        .caption = "Речь:",
+                        .prompt = "Выбор 2",
+                        .againPrompt = "Снова 2",
+                        .items = {{.text = "c", .points = 5}, {.text = "d", .points = 0}}}},
+            .totalLabel = "Label1",
+            .grades = {{.label = "Label2", .bands = {{9, 9, "  Ясно!"}, {4, 8, "Средне"}, {1, 3, "Плохо"}}}},
+            .calcName = "BitBtn1",
+            .againName = "BitBtn2",
+        }};
 };
 
 TEST_F(CalcScore, CalculateShowsTotalAndGradeOfWhatIsShown)
@@ -52,8 +51,8 @@ TEST_F(CalcScore, AgainRestoresItsPromptsAndATotalOutsideEveryBandWritesNoGrade)
     press(page, "BitBtn1");
     EXPECT_EQ(textOf(page, "Label2"), "Средне");
     press(page, "BitBtn2");
-    EXPECT_EQ(find<QComboBox>(page, "ComboBox1")->currentText(), "Снова 1");
-    EXPECT_EQ(find<QComboBox>(page, "ComboBox2")->currentText(), "Снова 2");
+    EXPECT_EQ(textOf(page, "ComboBox1"), "Снова 1");
+    EXPECT_EQ(textOf(page, "ComboBox2"), "Снова 2");
     EXPECT_EQ(textOf(page, "Label1"), QString());
     EXPECT_EQ(textOf(page, "Label2"), QString());
     press(page, "BitBtn1"); // nothing chosen: 0 is in no band

@@ -1,36 +1,49 @@
 // Tally pages own their counters: two counting pages of one screen never see
 // each other's votes, and weighted votes count as declared.
 
+#include "framework/widgets/pagekit.h"
 #include "framework/widgets/screen.h"
-#include "framework/widgets/tallypage.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace tes::test {
 namespace {
 
-TallyPageDef page(const QString &suffix)
+enum Conclusion { firstOne, secondOne };
+
+kit::PageDef page(const QString &suffix)
 {
-    TallyPageDef d;
-    d.inputGroupName = "Inputs" + suffix;
-    d.selectors = {
-        {"Choice" + suffix, "Выбор:", "Снова:", {}, {{"a", {{0}}}, {"b", {{1, 2.0}}}, {"c", {{0}, {1}}}}},
-        {"Other" + suffix, "Другое:", {}, {}, {{"d", {{1}}}}},
+    return {
+        .inputs = {{.name = "Choice" + suffix,
+                    .prompt = "Выбор:",
+                    .againPrompt = "Снова:",
+                    .items = {{.text = "a", .votes = {{firstOne}}},
+                              {.text = "b", .votes = {{secondOne, 2.0}}},
+                              {.text = "c", .votes = {{firstOne}, {secondOne}}}}},
+                   {.name = "Other" + suffix, .prompt = "Другое:", .items = {{.text = "d", .votes = {{secondOne}}}}}},
+        .inputGroup = "Inputs" + suffix,
+        .conclusions = {{.text = "  Первое",
+                         .caption = "Первое:",
+                         .captionName = "Cap1" + suffix,
+                         .valueName = "Val1" + suffix,
+                         .barName = "Bar1" + suffix},
+                        {.text = "Второе",
+                         .caption = "Второе:",
+                         .captionName = "Cap2" + suffix,
+                         .valueName = "Val2" + suffix,
+                         .barName = "Bar2" + suffix}},
+        .resultLabel = "Result" + suffix,
+        .percentGroup = "Panel" + suffix,
+        .calcName = "Calc" + suffix,
+        .againName = "Again" + suffix,
     };
-    d.resultLabelName = "Result" + suffix;
-    d.calcName = "Calc" + suffix;
-    d.againName = "Again" + suffix;
-    d.conclusions = {{"  Первое", "Первое:", "Cap1" + suffix, "Val1" + suffix, "Bar1" + suffix},
-                     {"Второе", "Второе:", "Cap2" + suffix, "Val2" + suffix, "Bar2" + suffix}};
-    d.percentGroupName = "Panel" + suffix;
-    return d;
 }
 
 class TwoTallyPages : public ::testing::Test {
 protected:
     SectionScreen screen{"FormT", "t", QSize(800, 600), false};
     QTabWidget *group = screen.addPageGroup("PageControl1");
-    TallyPage first{screen, screen.addPage(group, "TabSheet1", "1"), page("A")};
-    TallyPage second{screen, screen.addPage(group, "TabSheet2", "2"), page("B")};
+    kit::Page first{screen, screen.addPage(group, "TabSheet1", "1"), page("A")};
+    kit::Page second{screen, screen.addPage(group, "TabSheet2", "2"), page("B")};
     MessageCatcher catcher;
 };
 
@@ -53,7 +66,7 @@ TEST_F(TwoTallyPages, VotesOfOnePageNeverReachTheOther)
     press(&screen, "CalcA");
     EXPECT_EQ(textOf(&screen, "ResultA"), "  Первое");
     EXPECT_EQ(textOf(&screen, "Val1A"), "100");
-    EXPECT_EQ(find<QProgressBar>(&screen, "Bar2A")->value(), 0);
+    EXPECT_EQ(barOf(&screen, "Bar2A"), 0);
 }
 
 TEST_F(TwoTallyPages, WeightedVotesAndAgainPrompts)
@@ -64,10 +77,10 @@ TEST_F(TwoTallyPages, WeightedVotesAndAgainPrompts)
     EXPECT_EQ(textOf(&screen, "ResultA"), "Второе");
     EXPECT_EQ(textOf(&screen, "Val1A"), "33");
     EXPECT_EQ(textOf(&screen, "Val2A"), "66");
-    EXPECT_EQ(find<QProgressBar>(&screen, "Bar2A")->value(), 66);
+    EXPECT_EQ(barOf(&screen, "Bar2A"), 66);
     press(&screen, "AgainA");
-    EXPECT_EQ(find<QComboBox>(&screen, "ChoiceA")->currentText(), "Снова:");
-    EXPECT_EQ(find<QComboBox>(&screen, "OtherA")->currentText(), "Другое:");
+    EXPECT_EQ(textOf(&screen, "ChoiceA"), "Снова:");
+    EXPECT_EQ(textOf(&screen, "OtherA"), "Другое:");
 }
 
 } // namespace
