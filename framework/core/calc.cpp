@@ -110,7 +110,9 @@ QString Format::text(double value, QChar sep) const
     case Kind::Integer:
         if (value != intPart(value))
             throw std::logic_error("an integer output got a fraction");
-        body = intText(intResult(static_cast<long long>(value)));
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            throw AppError(errtext::kIntOverflow);
+        body = intText(static_cast<long long>(value));
         break;
     case Kind::Signed:
         body = value > 0 ? u'+' + generalText(value, sep) : u'-' + generalText(-value, sep);
@@ -259,6 +261,8 @@ void press(const Press &press, Surface &surface)
             throw AppError(required.message);
     }
     Values values(surface, press.sexChoice);
+    for (const QString &field : press.integersFirst)
+        values.integer(field);
     for (const QString &field : press.readsFirst)
         values.number(field);
     for (const QString &memo : press.clears)

@@ -18,8 +18,10 @@
 //     are there).
 //   - Press: one button press of an infusion calculator: required choices
 //     checked first (their message raised before anything is written),
-//     declared fields read, text boxes emptied, then its steps in order. An
-//     error stops the press where it happens; what was written stays.
+//     declared fields read (a bad one stops the press before anything is
+//     written), text boxes emptied, then its steps in order, all sharing one
+//     Values (named values pass from step to step). An error stops the press
+//     where it happens; what was written stays.
 //
 // Formulas read through Values: `v(field)` / `v.number(field)` a floating
 // number with the regional separator, `v.integer(field)` a whole number
@@ -200,7 +202,8 @@ struct RequiredChoice {
 
 struct Press {
     std::vector<RequiredChoice> required; // in this order
-    QStringList readsFirst;               // fields read as numbers before anything is written
+    QStringList integersFirst;            // fields read as whole numbers before anything is written,
+    QStringList readsFirst;               // then fields read as numbers
     QStringList clears;                   // text boxes emptied, then the steps
     std::vector<Step> steps;
     QString sexChoice; // the radio group Values::sex() reads

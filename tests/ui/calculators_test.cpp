@@ -3,7 +3,9 @@
 // on bad input, "Очистить!", the McClure-Aldrich selector and the screen's
 // activation.
 
+#include "framework/widgets/calcclick.h"
 #include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/textbox.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/tform12.h"
 #include "tests/ui/ui_fixture.h"
@@ -12,10 +14,12 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace tes::test {
 namespace {
@@ -709,6 +713,149 @@ TEST_F(Calculators, ShowingTheScreenActivatesIt)
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::white));
     EXPECT_EQ(edit->toolTipDuration(), 10000);
     form->hide();
+}
+
+// ---------------------------------------------------------------------------
+// The calculation engine bound to widgets, as the infusion calculators use
+// it: a selector and a radio group as choices, edit fields and labels
+// written, text box lines appended, fields emptied by a click.
+
+class EngineOnWidgets : public ::testing::Test {
+protected:
+    EngineOnWidgets()
+    {
+        auto *layout = new QVBoxLayout(&page);
+        for (const char *name : {"Weight", "Rate", "Result"}) {
+            auto *edit = new QLineEdit;
+            edit->setObjectName(name);
+            layout->addWidget(edit);
+        }
+        find<QLineEdit>(&page, "Weight")->setText(kPrompt);
+        total->setObjectName("Total");
+        layout->addWidget(total);
+        age->setObjectName("Age");
+        age->addItems({"1 год", "4 года"});
+        age->setCurrentIndex(-1);
+        layout->addWidget(age);
+        auto *group = new QGroupBox("Пол:");
+        group->setObjectName("Group");
+        auto *groupLayout = new QVBoxLayout(group);
+        for (const char *item : {"Мужской", "Женский"})
+            groupLayout->addWidget(new QRadioButton(item));
+        layout->addWidget(group);
+        memo->setObjectName("Memo");
+        layout->addWidget(memo);
+        page.resize(300, 400);
+        installClickToEmpty(&page, {{.field = "Weight", .prompt = kPrompt}, {.field = "Rate"}});
+    }
+
+    // "Расчет": the age must be chosen; whole-number weight; results into
+    // an edit field, a label and lines of the box.
+    calc::Press calculation() const
+    {
+        calc::Press p;
+        p.required = {{"Age", "Выберите возраст!"}};
+        p.integersFirst = {"Weight"};
+        p.clears = {"Memo"};
+        p.sexChoice = "Group";
+        p.steps = {calc::unguarded(
+            {calc::set("Result", calc::integer(),
+                       [](calc::Values &v) {
+                           return calc::intResult(v.integer("Weight") * (v.choice("Age") == 0 ? 100 : 90));
+                       }),
+             calc::set("Total", calc::inText("", calc::integer(), "мл."),
+                       [](calc::Values &v) { return calc::intResult(v.integer("Weight") * 20 + 1300); }),
+             calc::line("Memo", "Назначение:"),
+             calc::line("Memo", calc::inText("Скорость - ", calc::fixed(5, 1), " мл/час"),
+                        [](calc::Values &v) { return tes::fdiv(v.integer("Weight") * 20.0, v("Rate")); }),
+             calc::line("Memo", [](calc::Values &v) { return v.male() ? "Мужчина" : "Не мужчина"; })})};
+        return p;
+    }
+    void calculate()
+    {
+        WidgetSurface surface(&page);
+        runHandler([&] { calc::press(calculation(), surface); });
+    }
+    QStringList lines() const { return memo->toPlainText().isEmpty() ? QStringList() : linesOf(memo); }
+    QLineEdit *edit(const char *name) { return find<QLineEdit>(&page, name); }
+
+    static inline const QString kPrompt = QStringLiteral("Масса тела:");
+    MessageCatcher catcher;
+    LocaleScope locale{QLocale(QLocale::Russian)};
+    QWidget page;
+    QLabel *total = new QLabel(&page);
+    QComboBox *age = new QComboBox(&page);
+    QPlainTextEdit *memo = new QPlainTextEdit(&page);
+};
+
+TEST_F(EngineOnWidgets, RequiredChoiceThenWholeNumbersIntoFieldsLabelsAndLines)
+{
+    memo->setPlainText("старая строка");
+    edit("Rate")->setText("4");
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"Выберите возраст!"});
+    EXPECT_EQ(lines(), QStringList{"старая строка"});
+    EXPECT_EQ(edit("Result")->text(), "");
+
+    // The prompt is still in the weight field: no whole number.
+    catcher.messages.clear();
+    age->setCurrentIndex(0);
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"'Масса тела:' is not a valid integer value."});
+    EXPECT_EQ(lines(), QStringList{"старая строка"});
+
+    catcher.messages.clear();
+    edit("Weight")->setText("10");
+    page.findChildren<QRadioButton *>()[0]->setChecked(true);
+    calculate();
+    EXPECT_TRUE(catcher.messages.isEmpty());
+    EXPECT_EQ(edit("Result")->text(), "1000");
+    EXPECT_EQ(total->text(), "1500мл.");
+    EXPECT_EQ(lines(), (QStringList{"Назначение:", "Скорость - 50,0 мл/час", "Мужчина"}));
+
+    // Another press empties the box first; the second radio item is no man.
+    age->setCurrentIndex(1);
+    page.findChildren<QRadioButton *>()[1]->setChecked(true);
+    calculate();
+    EXPECT_EQ(edit("Result")->text(), "900");
+    EXPECT_EQ(lines(), (QStringList{"Назначение:", "Скорость - 50,0 мл/час", "Не мужчина"}));
+}
+
+TEST_F(EngineOnWidgets, AnErrorKeepsWhatWasWrittenBeforeIt)
+{
+    age->setCurrentIndex(0);
+    edit("Weight")->setText("10");
+    edit("Rate")->setText("0");
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"Floating point division by zero."});
+    EXPECT_EQ(edit("Result")->text(), "1000");
+    EXPECT_EQ(lines(), QStringList{"Назначение:"});
+
+    catcher.messages.clear();
+    edit("Weight")->setText("30000000");
+    edit("Rate")->setText("1");
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"Integer overflow."});
+    EXPECT_EQ(edit("Result")->text(), "1000");
+    EXPECT_EQ(lines(), QStringList());
+}
+
+TEST_F(EngineOnWidgets, ClickEmptiesAFieldAlwaysOrOnlyWhileItShowsItsPrompt)
+{
+    page.show();
+    QTest::mouseClick(edit("Weight"), Qt::LeftButton);
+    EXPECT_EQ(edit("Weight")->text(), "");
+    edit("Weight")->setText("70");
+    QTest::mouseClick(edit("Weight"), Qt::LeftButton);
+    EXPECT_EQ(edit("Weight")->text(), "70");
+    edit("Rate")->setText("12");
+    QTest::mouseClick(edit("Rate"), Qt::RightButton);
+    EXPECT_EQ(edit("Rate")->text(), "12");
+    QTest::mouseClick(edit("Rate"), Qt::LeftButton);
+    EXPECT_EQ(edit("Rate")->text(), "");
+    edit("Result")->setText("5");
+    QTest::mouseClick(edit("Result"), Qt::LeftButton);
+    EXPECT_EQ(edit("Result")->text(), "5");
 }
 
 } // namespace
