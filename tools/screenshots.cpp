@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "screens/calculators/calc_names.h"
 #include "screens/calculators/tform12.h"
 
 #include <QApplication>
@@ -66,13 +67,16 @@ QWidget *inputPage(Screens &s)
 
 QWidget *infusionRates(Screens &s)
 {
+    namespace names = tes::calculators::names;
     tes::TForm12 &form = s.form12();
     form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet2"));
-    const std::pair<const char *, const char *> typed[] = {
-        {"Edit48", "5"}, {"Edit12", "200"}, {"Edit46", "50"}, {"Edit47", "80"}};
+    const std::pair<const char *, const char *> typed[] = {{names::mcgKgMinRate, "5"},
+                                                           {names::mcgKgMinDrugMg, "200"},
+                                                           {names::mcgKgMinSolventMl, "50"},
+                                                           {names::mcgKgMinWeight, "80"}};
     for (const auto &[name, text] : typed)
         form.findChild<QLineEdit *>(name)->setText(text);
-    form.findChild<QPushButton *>("BitBtn3")->click();
+    form.findChild<QPushButton *>(names::mcgKgMinCount)->click();
     return &form;
 }
 

@@ -20,6 +20,7 @@ namespace errtext {
 inline const QString kDivByZero = QStringLiteral("Floating point division by zero");
 inline const QString kInvalidOp = QStringLiteral("Invalid floating point operation");
 inline const QString kOverflow = QStringLiteral("Floating point overflow");
+inline const QString kIntOverflow = QStringLiteral("Integer overflow");
 QString notInteger(const QString &text); // "'%s' is not a valid integer value"
 QString notFloat(const QString &text);   // "'%s' is not a valid floating point value"
 } // namespace errtext

@@ -1,9 +1,23 @@
 #include "framework/widgets/calcrun_widgets.h"
 
+#include "framework/widgets/textbox.h"
+
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <stdexcept>
 
 namespace tes {
+
+namespace {
+
+[[noreturn]] void fault(const char *what, const QString &name)
+{
+    throw std::logic_error(std::string(what) + ": " + name.toStdString());
+}
+
+} // namespace
 
 ImageBox::ImageBox(const QString &objectName, QWidget *parent) : QLabel(parent)
 {
@@ -27,10 +41,11 @@ void ImageBox::copyPicture(const ImageBox &from)
 
 bool ImageBox::hasPicture() const { return !pixmap().isNull(); }
 
-WidgetSurface::WidgetSurface(QWidget *root, std::function<calc::Sex()> sex,
-                             std::map<calc::Picture, const ImageBox *> palette)
-    : root_(root), sex_(std::move(sex)), palette_(std::move(palette))
+WidgetSurface::WidgetSurface(QWidget *root, std::map<calc::Picture, const ImageBox *> palette)
+    : root_(root), palette_(std::move(palette))
 {}
+
+void WidgetSurface::bindChoice(const QString &name, std::function<int()> choice) { choices_[name] = std::move(choice); }
 
 QWidget *WidgetSurface::widget(const QString &name) const
 {
@@ -38,7 +53,7 @@ QWidget *WidgetSurface::widget(const QString &name) const
     if (!found)
         found = root_->findChild<QWidget *>(name);
     if (!found)
-        throw std::logic_error("the calculation run names a missing control: " + name.toStdString());
+        fault("the calculation names a missing control", name);
     return found;
 }
 
@@ -49,25 +64,64 @@ QString WidgetSurface::text(const QString &name) const
         return edit->text();
     if (auto *label = qobject_cast<QLabel *>(w))
         return label->text();
-    throw std::logic_error("the calculation run reads a control without a text: " + name.toStdString());
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentText();
+    fault("the calculation reads a control without a text", name);
 }
 
 void WidgetSurface::setText(const QString &name, const QString &text)
 {
-    auto *label = qobject_cast<QLabel *>(widget(name));
-    if (!label)
-        throw std::logic_error("the calculation run writes a control that is not a label: " + name.toStdString());
-    label->setText(text);
+    QWidget *w = widget(name);
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *edit = qobject_cast<QLineEdit *>(w))
+        edit->setText(text);
+    else
+        fault("the calculation writes a control that is neither a label nor an edit field", name);
 }
 
-calc::Sex WidgetSurface::sex() const { return sex_(); }
+int WidgetSurface::choice(const QString &name) const
+{
+    if (const auto bound = choices_.find(name); bound != choices_.end())
+        return (*bound)();
+    QWidget *w = widget(name);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentIndex();
+    const QList<QRadioButton *> items = w->findChildren<QRadioButton *>();
+    if (items.isEmpty())
+        fault("the calculation reads a choice from a control that offers none", name);
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void WidgetSurface::clearLines(const QString &memo)
+{
+    auto *box = qobject_cast<QPlainTextEdit *>(widget(memo));
+    if (!box)
+        fault("the calculation empties a control that is not a text box", memo);
+    box->clear();
+    nextLine_[memo] = 0;
+}
+
+void WidgetSurface::appendLine(const QString &memo, const QString &line)
+{
+    auto *box = qobject_cast<QPlainTextEdit *>(widget(memo));
+    if (!box)
+        fault("the calculation appends to a control that is not a text box", memo);
+    // A box emptied or changed behind the surface's back: after its content.
+    if (!nextLine_.contains(memo) || nextLine_[memo] > box->document()->blockCount())
+        nextLine_[memo] = box->toPlainText().isEmpty() ? 0 : box->document()->blockCount();
+    setLineOf(box, nextLine_[memo]++, line);
+}
 
 void WidgetSurface::setPicture(const QString &icon, calc::Picture picture)
 {
     auto *box = qobject_cast<ImageBox *>(widget(icon));
     if (!box)
-        throw std::logic_error("the calculation run gives a picture to a control that is not an image: " +
-                               icon.toStdString());
+        fault("the calculation gives a picture to a control that is not an image", icon);
     const auto source = palette_.find(picture);
     if (source == palette_.end() || !source->second)
         throw std::logic_error("the icon palette has no such picture");

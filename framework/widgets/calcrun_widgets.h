@@ -1,9 +1,10 @@
 #pragma once
-// The calculation run bound to a screen's widgets: fields are line edits,
-// results are labels, result icons are small images that copy the picture of
-// a palette image.
+// The calculation engine bound to a window's widgets: fields and results are
+// line edits and labels, text boxes are plain text edits, choices are radio
+// groups or selectors, result icons are small images that copy the picture
+// of a palette image.
 
-#include "framework/core/calcrun.h"
+#include "framework/core/calc.h"
 
 #include <QHash>
 #include <QLabel>
@@ -25,23 +26,38 @@ public:
     bool hasPicture() const;
 };
 
-// Finds the fields, labels and icons a run names below `root`, the palette
-// images by their picture, and the sex choice through a callback.
-class WidgetSurface : public calc::RunSurface {
+// Finds the controls the engine names below `root`. A name the window does
+// not hold, or a control of the wrong kind, is a fault of the tables
+// (std::logic_error).
+//   text:       QLineEdit, QLabel, QComboBox (its shown text)
+//   setText:    QLabel, QLineEdit
+//   choice:     a bound callback, else a QComboBox's index, else the checked
+//               QRadioButton among those below the named group (-1: none)
+//   lines:      QPlainTextEdit; lines go after the last line appended since
+//               clearLines (after its content when it was never cleared)
+//   setPicture: ImageBox, copying the palette image of the picture
+class WidgetSurface : public calc::Surface {
 public:
-    WidgetSurface(QWidget *root, std::function<calc::Sex()> sex, std::map<calc::Picture, const ImageBox *> palette);
+    explicit WidgetSurface(QWidget *root, std::map<calc::Picture, const ImageBox *> palette = {});
+
+    // The choice of `name` comes from `choice` (a group the window keeps
+    // itself, e.g. a QButtonGroup).
+    void bindChoice(const QString &name, std::function<int()> choice);
 
     QString text(const QString &name) const override;
     void setText(const QString &name, const QString &text) override;
-    calc::Sex sex() const override;
+    int choice(const QString &name) const override;
+    void clearLines(const QString &memo) override;
+    void appendLine(const QString &memo, const QString &line) override;
     void setPicture(const QString &icon, calc::Picture picture) override;
 
 private:
     QWidget *widget(const QString &name) const;
 
     QWidget *root_;
-    std::function<calc::Sex()> sex_;
     std::map<calc::Picture, const ImageBox *> palette_;
+    QHash<QString, std::function<int()>> choices_;
+    QHash<QString, int> nextLine_;
     mutable QHash<QString, QPointer<QWidget>> byName_;
 };
 

@@ -65,160 +65,176 @@ std::vector<Step> bloodVolumeSteps()
 
     // Frame "КЩС:" — buffer bases and base excess (the chloride need of the
     // general page reads the base excess).
-    steps.push_back(step(17, {"Edit29", "Edit31"}, false, {},
-                         {{"Label128", fixed(4, 1),
-                           [](const Values &v) {
-                               const double sodium = v("Edit29");
-                               return sodium - v("Edit31");
-                           }},
-                          {"Label130", fixed(3, 1), [](const Values &v) { return v("Label128") - 42; }}}));
+    steps.push_back(
+        step(17, {names::sodium, names::chloride}, false, {},
+             {{names::bufferBases, fixed(4, 1),
+               [](const Values &v) {
+                   const double sodium = v(names::sodium);
+                   return sodium - v(names::chloride);
+               }},
+              {names::baseExcess, fixed(3, 1), [](const Values &v) { return v(names::bufferBases) - 42; }}}));
 
     // Frame "Водный обмен:"
-    steps.push_back(
-        step(21, {"Edit2"}, true, {},
-             {{"Label72", fixed(5, 1),
-               [](const Values &v) { return v.male() ? v("Edit2") * 0.611 + 0.251 : v("Edit2") * 0.511 + 1.244; }},
-              {"Label80", fixed(5, 2),
-               [](const Values &v) { return v.male() ? v("Edit2") * 0.135 + 7.35 : v("Edit2") * 0.135 + 5.27; }},
-              {"Label74", fixed(5, 1), [](const Values &v) { return v("Edit2") * 0.6; }}}));
-    steps.push_back(step(22, {"Edit2", "Edit29"}, false, {},
-                         {{"Label76", fixed(4, 1),
+    steps.push_back(step(
+        21, {names::weight}, true, {},
+        {{names::totalWater, fixed(5, 1),
+          [](const Values &v) {
+              return v.male() ? v(names::weight) * 0.611 + 0.251 : v(names::weight) * 0.511 + 1.244;
+          }},
+         {names::extracellularWater, fixed(5, 2),
+          [](const Values &v) { return v.male() ? v(names::weight) * 0.135 + 7.35 : v(names::weight) * 0.135 + 5.27; }},
+         {names::normalWater, fixed(5, 1), [](const Values &v) { return v(names::weight) * 0.6; }}}));
+    steps.push_back(step(22, {names::weight, names::sodium}, false, {},
+                         {{names::actualWater, fixed(4, 1),
                            [](const Values &v) {
-                               const double d = v("Edit2") * 0.6;
-                               return fdiv(142 * d, v("Edit29"));
+                               const double d = v(names::weight) * 0.6;
+                               return fdiv(142 * d, v(names::sodium));
                            }},
-                          {"Label78", fixed(5, 2), [](const Values &v) {
-                               const double e = 1 - fdiv(142, v("Edit29"));
-                               return (v("Edit2") * 0.6 * e) * (-1);
+                          {names::waterDeficit, fixed(5, 2), [](const Values &v) {
+                               const double e = 1 - fdiv(142, v(names::sodium));
+                               return (v(names::weight) * 0.6 * e) * (-1);
                            }}}));
-    steps.push_back(step(23, {}, false, {"Label72", "Label80"},
-                         {{"Label82", fixed(5, 2), [](const Values &v) { return v("Label72") - v("Label80"); }}}));
+    steps.push_back(step(23, {}, false, {names::totalWater, names::extracellularWater},
+                         {{names::intracellularWater, fixed(5, 2),
+                           [](const Values &v) { return v(names::totalWater) - v(names::extracellularWater); }}}));
 
     // Frame "Кровь:"
-    steps.push_back(step(24, {"Edit7"}, false, {}, {{"Label153", calc::general(), [](const Values &v) {
-                                                         const std::optional<double> share =
-                                                             bloodVolumeShare(v("Edit7"));
-                                                         if (!share)
-                                                             v.noValue();
-                                                         return *share;
-                                                     }}}));
-    steps.push_back(step(25, {"Edit2", "Edit7"}, false, {"Label153"}, {{"Label91", fixed(5, 1), [](const Values &v) {
-                                                                            const double weight = v("Edit2");
-                                                                            return fdiv(weight, v("Label153")) * 1000;
-                                                                        }}}));
-    steps.push_back(step(26, {"Edit7"}, false, {"Label91"}, {{"Label95", fixed(6, 1), [](const Values &v) {
-                                                                  const double haematocrit = v("Edit7");
-                                                                  return haematocrit * v("Label91") * 10 / 1000;
-                                                              }}}));
-    steps.push_back(step(27, {"Edit7"}, true, {"Label91"}, {{"Label97", fixed(5, 1), [](const Values &v) {
-                                                                 const double u = v("Label91") * (v.male() ? 42 : 38);
-                                                                 const double haematocrit = v("Edit7");
-                                                                 const double actual = haematocrit * v("Label91");
-                                                                 return (u - actual) * 10 / 1000;
-                                                             }}}));
-    steps.push_back(step(28, {"Edit2"}, false, {"Label91", "Label95"},
-                         {{"Label93", fixed(5, 1), [](const Values &v) { return v("Label91") - v("Label95"); }}}));
-    steps.push_back(step(29, {"Edit2"}, true, {}, {{"Label85", fixed(5, 1), [](const Values &v) {
-                                                        return v("Edit2") * (v.male() ? 75 : 70);
-                                                    }}}));
-    steps.push_back(step(30, {}, false, {"Label91", "Label85"},
-                         {{"Label89", fixed(5, 1), [](const Values &v) { return v("Label85") - v("Label91"); }}}));
-    steps.push_back(step(31, {"Edit7"}, true, {"Label85"}, {{"Label99", fixed(5, 1), [](const Values &v) {
-                                                                 const double normal = v.male() ? 42 : 38;
-                                                                 const double haematocrit = v("Edit7");
-                                                                 return (normal - haematocrit) * v("Label85") / normal;
-                                                             }}}));
-    steps.push_back(step(32, {"Edit8"}, true, {"Label85"}, {{"Label101", fixed(5, 1), [](const Values &v) {
-                                                                 const double normal = v.male() ? 130 : 120;
-                                                                 const double haemoglobin = v("Edit8");
-                                                                 return (normal - haemoglobin) * v("Label85") / normal;
-                                                             }}}));
-    steps.push_back(step(33, {"Edit7", "Edit8", "Edit2"}, false, {},
-                         {{"Label87", fixed(5, 2), [](const Values &v) {
-                               const double haemoglobin = v("Edit8");
-                               const double haematocrit = v("Edit7");
-                               const double weight = v("Edit2");
+    steps.push_back(step(24, {names::haematocrit}, false, {},
+                         {{names::bloodVolumeShare, calc::general(), [](const Values &v) {
+                               const std::optional<double> share = bloodVolumeShare(v(names::haematocrit));
+                               if (!share)
+                                   v.noValue();
+                               return *share;
+                           }}}));
+    steps.push_back(step(25, {names::weight, names::haematocrit}, false, {names::bloodVolumeShare},
+                         {{names::bloodVolume, fixed(5, 1), [](const Values &v) {
+                               const double weight = v(names::weight);
+                               return fdiv(weight, v(names::bloodVolumeShare)) * 1000;
+                           }}}));
+    steps.push_back(step(26, {names::haematocrit}, false, {names::bloodVolume},
+                         {{names::redCellVolume, fixed(6, 1), [](const Values &v) {
+                               const double haematocrit = v(names::haematocrit);
+                               return haematocrit * v(names::bloodVolume) * 10 / 1000;
+                           }}}));
+    steps.push_back(step(27, {names::haematocrit}, true, {names::bloodVolume},
+                         {{names::redCellLoss, fixed(5, 1), [](const Values &v) {
+                               const double u = v(names::bloodVolume) * (v.male() ? 42 : 38);
+                               const double haematocrit = v(names::haematocrit);
+                               const double actual = haematocrit * v(names::bloodVolume);
+                               return (u - actual) * 10 / 1000;
+                           }}}));
+    steps.push_back(step(28, {names::weight}, false, {names::bloodVolume, names::redCellVolume},
+                         {{names::plasmaVolume, fixed(5, 1),
+                           [](const Values &v) { return v(names::bloodVolume) - v(names::redCellVolume); }}}));
+    steps.push_back(step(29, {names::weight}, true, {}, {{names::dueBloodVolume, fixed(5, 1), [](const Values &v) {
+                                                              return v(names::weight) * (v.male() ? 75 : 70);
+                                                          }}}));
+    steps.push_back(step(30, {}, false, {names::bloodVolume, names::dueBloodVolume},
+                         {{names::bloodVolumeDeficit, fixed(5, 1),
+                           [](const Values &v) { return v(names::dueBloodVolume) - v(names::bloodVolume); }}}));
+    steps.push_back(step(31, {names::haematocrit}, true, {names::dueBloodVolume},
+                         {{names::bloodLossByHaematocrit, fixed(5, 1), [](const Values &v) {
+                               const double normal = v.male() ? 42 : 38;
+                               const double haematocrit = v(names::haematocrit);
+                               return (normal - haematocrit) * v(names::dueBloodVolume) / normal;
+                           }}}));
+    steps.push_back(step(32, {names::haemoglobin}, true, {names::dueBloodVolume},
+                         {{names::bloodLossByHaemoglobin, fixed(5, 1), [](const Values &v) {
+                               const double normal = v.male() ? 130 : 120;
+                               const double haemoglobin = v(names::haemoglobin);
+                               return (normal - haemoglobin) * v(names::dueBloodVolume) / normal;
+                           }}}));
+    steps.push_back(step(33, {names::haematocrit, names::haemoglobin, names::weight}, false, {},
+                         {{names::globularVolume, fixed(5, 2), [](const Values &v) {
+                               const double haemoglobin = v(names::haemoglobin);
+                               const double haematocrit = v(names::haematocrit);
+                               const double weight = v(names::weight);
                                return (haemoglobin * 0.345 / 10 + (haematocrit * 0.615 + 11.08)) - weight * 0.254;
                            }}}));
     steps.push_back(
-        step(34, {"Edit9"}, false, {}, {{"Label105", fixed(5, 1), [](const Values &v) { return v("Edit9") * 10; }}}));
+        step(34, {names::redCells}, false, {},
+             {{names::haematocritByRedCells, fixed(5, 1), [](const Values &v) { return v(names::redCells) * 10; }}}));
     // The plasma deficit is first written as a whole number and read back.
-    steps.push_back(
-        step(35, {"Edit7"}, true, {},
-             {{"Label103", fixed(5, 0),
-               [](const Values &v) {
-                   const double k = v.male() ? kCellsOverPlasmaMale : kCellsOverPlasmaFemale;
-                   const double haematocrit = v("Edit7");
-                   const double r = fdiv(100 - haematocrit, haematocrit);
-                   return k * r * 100;
-               }},
-              {"Label103", calc::signedGeneral("%"), [](const Values &v) { return v("Label103") - 100; }}}));
+    steps.push_back(step(35, {names::haematocrit}, true, {},
+                         {{names::plasmaDeficit, fixed(5, 0),
+                           [](const Values &v) {
+                               const double k = v.male() ? kCellsOverPlasmaMale : kCellsOverPlasmaFemale;
+                               const double haematocrit = v(names::haematocrit);
+                               const double r = fdiv(100 - haematocrit, haematocrit);
+                               return k * r * 100;
+                           }},
+                          {names::plasmaDeficit, calc::signedGeneral("%"),
+                           [](const Values &v) { return v(names::plasmaDeficit) - 100; }}}));
 
     // Frame "Белковый обмен:"
-    steps.push_back(step(37, {"Edit7"}, false, {},
-                         {{"Label109", fixed(5, 1),
+    steps.push_back(step(37, {names::haematocrit}, false, {},
+                         {{names::proteinByHaematocrit, fixed(5, 1),
                            [](const Values &v) {
-                               const double ht = v("Edit7");
+                               const double ht = v(names::haematocrit);
                                return ht * ht * 0.0075 + (ht * 0.22 + 48.13);
                            }},
-                          {"Label119", fixed(5, 1), [](const Values &v) {
-                               const double ht = v("Edit7");
+                          {names::albuminByHaematocrit, fixed(5, 1), [](const Values &v) {
+                               const double ht = v(names::haematocrit);
                                return (ht * 0.53 + 19.8) - ht * ht * 0.0012;
                            }}}));
-    steps.push_back(step(38, {"Edit9"}, false, {},
-                         {{"Label111", fixed(5, 1),
+    steps.push_back(step(38, {names::redCells}, false, {},
+                         {{names::proteinByRedCells, fixed(5, 1),
                            [](const Values &v) {
-                               const double er = v("Edit9");
+                               const double er = v(names::redCells);
                                return er * er * 0.865 + (er * 0.061 + 53.2);
                            }},
-                          {"Label121", fixed(5, 1), [](const Values &v) {
-                               const double er = v("Edit9");
+                          {names::albuminByRedCells, fixed(5, 1), [](const Values &v) {
+                               const double er = v(names::redCells);
                                return er * er * 0.04 + (er * 5.19 + 18.5);
                            }}}));
-    steps.push_back(step(39, {"Edit25"}, false, {},
-                         {{"Label113", fixed(5, 1), [](const Values &v) { return v("Edit25") * 0.33; }}}));
+    steps.push_back(
+        step(39, {names::totalProtein}, false, {},
+             {{names::oncoticPressure, fixed(5, 1), [](const Values &v) { return v(names::totalProtein) * 0.33; }}}));
     // Frame "Коррекция дефицита общего белка:": albumin and protein volumes
     // use the albumin, the plasma volume the total protein.
-    steps.push_back(step(40, {"Edit2", "Edit26"}, false, {},
-                         {{"Label115", fixed(5, 1),
+    steps.push_back(step(40, {names::weight, names::albumin}, false, {},
+                         {{names::albuminVolume, fixed(5, 1),
                            [](const Values &v) {
-                               const double albumin = v("Edit26");
-                               return (40 - albumin) * (v("Edit2") * 48) / 100;
+                               const double albumin = v(names::albumin);
+                               return (40 - albumin) * (v(names::weight) * 48) / 100;
                            }},
-                          {"Label117", fixed(5, 1), [](const Values &v) {
-                               const double albumin = v("Edit26");
-                               return (40 - albumin) * (v("Edit2") * 48) / 40;
+                          {names::proteinVolume, fixed(5, 1), [](const Values &v) {
+                               const double albumin = v(names::albumin);
+                               return (40 - albumin) * (v(names::weight) * 48) / 40;
                            }}}));
-    steps.push_back(step(41, {"Edit2", "Edit25"}, false, {}, {{"Label125", fixed(5, 1), [](const Values &v) {
-                                                                   const double protein = v("Edit25");
-                                                                   return (70 - protein) * (v("Edit2") * 48) / 60;
-                                                               }}}));
+    steps.push_back(step(41, {names::weight, names::totalProtein}, false, {},
+                         {{names::nativePlasmaVolume, fixed(5, 1), [](const Values &v) {
+                               const double protein = v(names::totalProtein);
+                               return (70 - protein) * (v(names::weight) * 48) / 60;
+                           }}}));
     // Creatinine clearance (Cockcroft-Gault) with the creatinine in mg/dl.
-    steps.push_back(step(42, {"Edit2", "Edit1", "Edit24"}, true, {},
-                         {{"Label123", fixed(5, 1), [](const Values &v) {
-                               const double q = v("Edit24") * 1000 / kMicromolPerMgDl;
-                               const double weight = v("Edit2");
-                               const double clearance = fdiv(weight * (140 - v("Edit1")), 72 * q);
+    steps.push_back(step(42, {names::weight, names::age, names::creatinine}, true, {},
+                         {{names::creatinineClearance, fixed(5, 1), [](const Values &v) {
+                               const double q = v(names::creatinine) * 1000 / kMicromolPerMgDl;
+                               const double weight = v(names::weight);
+                               const double clearance = fdiv(weight * (140 - v(names::age)), 72 * q);
                                return v.male() ? clearance : clearance * 0.85;
                            }}}));
 
     // Frame "КЩС:" — standard bicarbonate and the sodium bicarbonate doses.
-    steps.push_back(step(43, {}, false, {"Label130"},
-                         {{"Label132", fixed(5, 2), [](const Values &v) { return v("Label130") * 0.8963 + 24.29; }}}));
-    steps.push_back(step(44, {"Edit2"}, false, {"Label130"},
-                         {{"Label134", fixed(5, 1),
+    steps.push_back(step(43, {}, false, {names::baseExcess},
+                         {{names::standardBicarbonate, fixed(5, 2),
+                           [](const Values &v) { return v(names::baseExcess) * 0.8963 + 24.29; }}}));
+    steps.push_back(step(44, {names::weight}, false, {names::baseExcess},
+                         {{names::bicarbonate84ByBaseExcess, fixed(5, 1),
                            [](const Values &v) {
-                               const double weight = v("Edit2");
-                               return weight * v("Label130") / 3;
+                               const double weight = v(names::weight);
+                               return weight * v(names::baseExcess) / 3;
                            }},
-                          {"Label136", fixed(5, 1), [](const Values &v) {
-                               const double weight = v("Edit2");
-                               return weight * v("Label130") / 2;
+                          {names::bicarbonate5ByBaseExcess, fixed(5, 1), [](const Values &v) {
+                               const double weight = v(names::weight);
+                               return weight * v(names::baseExcess) / 2;
                            }}}));
-    steps.push_back(step(45, {"Edit2"}, false, {"Label132"}, {{"Label138", fixed(5, 1), [](const Values &v) {
-                                                                   const double weight = v("Edit2");
-                                                                   return weight * (-(24 - v("Label132"))) * 0.2;
-                                                               }}}));
+    steps.push_back(step(45, {names::weight}, false, {names::standardBicarbonate},
+                         {{names::bicarbonate84ByBicarbonate, fixed(5, 1), [](const Values &v) {
+                               const double weight = v(names::weight);
+                               return weight * (-(24 - v(names::standardBicarbonate))) * 0.2;
+                           }}}));
     return steps;
 }
 
@@ -226,17 +242,19 @@ std::vector<calc::IconRow> bloodVolumeIcons()
 {
     return {
         // Circulating red cells per kilogram.
-        {"Image40", "Label95", [](double value, const Values &v) { return range(24, 34)(fdiv(value, v("Edit2")), v); }},
-        {"Image42", "Label105", calc::bySex(range(42, 52), range(38, 46), calc::always(Picture::Keep))},
-        {"Image43", "Label109", range(60, 78)},
-        {"Image45", "Label119", range(30, 55)},
-        {"Image47", "Label113", range(21, 25)},
-        {"Image46", "Label121", range(30, 55)},
-        {"Image44", "Label111", range(60, 78)},
-        {"Image48", "Label123", range(80, 160)},
-        {"Image49", "Label128", range(40, 60)},
-        {"Image50", "Label130", range(-3, 2.5)},
-        {"Image51", "Label132", range(25, 28)},
+        {names::redCellVolumeIcon, names::redCellVolume,
+         [](double value, const Values &v) { return range(24, 34)(fdiv(value, v(names::weight)), v); }},
+        {names::haematocritByRedCellsIcon, names::haematocritByRedCells,
+         calc::bySex(range(42, 52), range(38, 46), calc::always(Picture::Keep))},
+        {names::proteinByHaematocritIcon, names::proteinByHaematocrit, range(60, 78)},
+        {names::albuminByHaematocritIcon, names::albuminByHaematocrit, range(30, 55)},
+        {names::oncoticPressureIcon, names::oncoticPressure, range(21, 25)},
+        {names::albuminByRedCellsIcon, names::albuminByRedCells, range(30, 55)},
+        {names::proteinByRedCellsIcon, names::proteinByRedCells, range(60, 78)},
+        {names::creatinineClearanceIcon, names::creatinineClearance, range(80, 160)},
+        {names::bufferBasesIcon, names::bufferBases, range(40, 60)},
+        {names::baseExcessIcon, names::baseExcess, range(-3, 2.5)},
+        {names::standardBicarbonateIcon, names::standardBicarbonate, range(25, 28)},
     };
 }
 

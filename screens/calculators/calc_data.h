@@ -4,6 +4,8 @@
 // hints.
 
 #include "framework/core/calcrun.h"
+#include "framework/widgets/calcpanels.h"
+#include "screens/calculators/calc_names.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +35,7 @@ extern const QString kInputHint;
 // Fields without that hint.
 extern const QStringList kFieldsWithoutHint;
 // Fields emptied by a mouse click into them (Edit1Click … Edit6Click).
-extern const QStringList kClickToEmpty;
+std::vector<calc::ClickToEmpty> clickToEmpty();
 
 // "Общие данные и анализы:": its first column holds the fields up to the
 // sex choice, the second the fields after it.
@@ -60,24 +62,9 @@ std::optional<double> bloodVolumeShare(double haematocrit);
 
 // ---- Result pages ----
 
-// A result label with its caption and, for most, an icon.
-struct ResultPanel {
-    QString label;
-    QString caption;
-    QString icon; // empty: no icon
-};
-
-struct ResultFrame {
-    QString name;
-    QString caption;
-    int columns = 1;
-    bool captionAbove = false; // caption over the result, else to its left
-    std::vector<ResultPanel> panels;
-    QString headingName; // a heading label above `after`
-    QString heading;
-    std::vector<ResultPanel> after;
-    std::vector<ResultFrame> inner;
-};
+// A result label with its caption and, for most, an icon; frames of them.
+using tes::ResultFrame;
+using tes::ResultPanel;
 
 // Tool-tip hints of a page's icons and selectors, assigned on activation.
 struct ControlHint {

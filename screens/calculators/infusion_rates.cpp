@@ -1,11 +1,12 @@
 #include "screens/calculators/infusion_rates.h"
 
-#include "framework/core/numbers.h"
+#include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
+#include "screens/calculators/calc_names.h"
 #include "screens/calculators/infusion_rates_logic.h"
 
 #include <QFrame>
@@ -18,8 +19,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <map>
 
 namespace tes::calculators {
 
@@ -35,7 +34,7 @@ QPlainTextEdit *makeOutputBox(QWidget *&panel)
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(14, 14, 14, 14);
 
-    QPlainTextEdit *memo = makeTextBox(QStringLiteral("Memo1"), {}, 0, true, frame);
+    QPlainTextEdit *memo = makeTextBox(names::rateLines, {}, 0, true, frame);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setBackground(memo, colour::kNavy);
@@ -47,11 +46,11 @@ QPlainTextEdit *makeOutputBox(QWidget *&panel)
 }
 
 // A converter's captions and fields, its button below them; the button runs
-// the converter into `memo`: emptied first, then one line after another.
-void buildConverter(const InfusionConverter &converter, QWidget *host, QPlainTextEdit *memo)
+// the converter into the text box of `page`: emptied first, then one line
+// after another.
+void buildConverter(const InfusionConverter &converter, QWidget *host, QWidget *page)
 {
     auto *grid = new QGridLayout(host);
-    std::map<QString, QLineEdit *> edits;
     int row = 0;
     for (const InfusionInput &input : converter.inputs) {
         QLabel *caption = makeLabel(input.field + QStringLiteral("Caption"), input.caption);
@@ -62,7 +61,6 @@ void buildConverter(const InfusionConverter &converter, QWidget *host, QPlainTex
         caption->setBuddy(edit);
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
-        edits[input.field] = edit;
         ++row;
     }
     QPushButton *button = makeButton(converter.button, kButtonText);
@@ -71,14 +69,9 @@ void buildConverter(const InfusionConverter &converter, QWidget *host, QPlainTex
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row + 1, 1);
 
-    QObject::connect(button, &QPushButton::clicked, button, [&converter, edits, memo] {
-        memo->clear();
-        int next = 0;
-        runHandler([&] {
-            runConverter(
-                converter, [&edits](const QString &field) { return edits.at(field)->text(); },
-                [memo, &next](const QString &line) { setLineOf(memo, next++, line); }, decimalSeparator());
-        });
+    QObject::connect(button, &QPushButton::clicked, button, [&converter, page] {
+        WidgetSurface surface(page);
+        runHandler([&] { calc::press(pressOf(converter), surface); });
     });
 }
 
@@ -102,7 +95,7 @@ void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
     left->addWidget(tabs);
 
     QWidget *memoPanel = nullptr;
-    QPlainTextEdit *memo = makeOutputBox(memoPanel);
+    makeOutputBox(memoPanel);
     row->addWidget(memoPanel, 1);
 
     // Converters on pages of the inner page control, then the framed ones
@@ -115,7 +108,7 @@ void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
             host = makeGroup(converter.button + QStringLiteral("Frame"), converter.caption);
             left->addWidget(host);
         }
-        buildConverter(converter, host, memo);
+        buildConverter(converter, host, page);
     }
     left->addStretch(1);
     tabs->setCurrentIndex(0);

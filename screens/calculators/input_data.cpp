@@ -8,8 +8,16 @@ namespace tes::calculators {
 
 const QString kInputHint =
     QStringLiteral("Если нет данных 0 не вводить, оставить пустым! Дробные числа вводить через запятую!!!");
-const QStringList kFieldsWithoutHint = {"Edit49"};
-const QStringList kClickToEmpty = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+const QStringList kFieldsWithoutHint = {names::respiratoryRate};
+std::vector<calc::ClickToEmpty> clickToEmpty()
+{
+    return {{.field = names::age},
+            {.field = names::weight},
+            {.field = names::height},
+            {.field = names::systolicPressure},
+            {.field = names::diastolicPressure},
+            {.field = names::pulse}};
+}
 
 const QString kSexCaption = QStringLiteral("Пол:");
 const QStringList kSexItems = {"Мужской", "Женский"};
@@ -18,14 +26,16 @@ InputFrame generalDataFrame()
 {
     return {"GroupBox1",
             "Общие данные и анализы:",
-            {{{"Edit1", "Возраст:"},
-              {"Edit2", "Вес:"},
-              {"Edit3", "Рост:"},
-              {"Edit6", "Пульс:"},
-              {"Edit4", "Сист. АД:"},
-              {"Edit5", "Диаст. АД:"},
-              {"Edit49", "ЧДД:"}},
-             {{"Edit7", "Гематокрит (%):"}, {"Edit8", "Гемоглобин (г\\л):"}, {"Edit9", "Эритроциты (без множителя) "}}},
+            {{{names::age, "Возраст:"},
+              {names::weight, "Вес:"},
+              {names::height, "Рост:"},
+              {names::pulse, "Пульс:"},
+              {names::systolicPressure, "Сист. АД:"},
+              {names::diastolicPressure, "Диаст. АД:"},
+              {names::respiratoryRate, "ЧДД:"}},
+             {{names::haematocrit, "Гематокрит (%):"},
+              {names::haemoglobin, "Гемоглобин (г\\л):"},
+              {names::redCells, "Эритроциты (без множителя) "}}},
             {}};
 }
 
@@ -33,18 +43,18 @@ InputFrame bloodCountFrame()
 {
     return {"GroupBox2",
             "Кровь:",
-            {{{"Edit34", "Миелоциты:"},
-              {"Edit35", "Юные:"},
-              {"Edit36", "Лимфоциты:"},
-              {"Edit37", "Плазматические кл.:"},
-              {"Edit42", "Базофилы:"},
-              {"Edit43", "Нейтрофилы:"}},
-             {{"Edit38", "Палочкоядерные:"},
-              {"Edit39", "Сегментоядерные:"},
-              {"Edit40", "Эозинофилы:"},
-              {"Edit41", "Моноциты:"},
-              {"Edit44", "СОЭ (мм\\ч):"},
-              {"Edit45", "Лейкоцитоз без множителя:"}}},
+            {{{names::myelocytes, "Миелоциты:"},
+              {names::juvenileNeutrophils, "Юные:"},
+              {names::lymphocytes, "Лимфоциты:"},
+              {names::plasmaCells, "Плазматические кл.:"},
+              {names::basophils, "Базофилы:"},
+              {names::neutrophils, "Нейтрофилы:"}},
+             {{names::bandNeutrophils, "Палочкоядерные:"},
+              {names::segmentedNeutrophils, "Сегментоядерные:"},
+              {names::eosinophils, "Эозинофилы:"},
+              {names::monocytes, "Моноциты:"},
+              {names::sedimentationRate, "СОЭ (мм\\ч):"},
+              {names::whiteCells, "Лейкоцитоз без множителя:"}}},
             {}};
 }
 
@@ -52,25 +62,25 @@ InputFrame chemistryFrame()
 {
     return {"GroupBox3",
             "Биохимия крови:",
-            {{{"Edit16", "Мочевина (ммоль\\л):"},
-              {"Edit17", "Глюкоза (ммоль\\л):"},
-              {"Edit18", "Билирубин (мкмоль\\л):"},
-              {"Edit19", "Билирубин прямой (мкмоль\\л):"},
-              {"Edit20", "Билирубин непрямой (мкмоль\\л):"},
-              {"Edit21", "АлАт (Ед\\л):"},
-              {"Edit22", "АсАТ (Ед\\л):"},
-              {"Edit23", "ГлДГ (Ед\\л):"}},
-             {{"Edit24", "Креатинин (ммоль\\л):"},
-              {"Edit25", "Общий белок (г\\л):"},
-              {"Edit26", "Альбумин (г\\л):"},
-              {"Edit32", "Амилаза Ед\\л:"}}},
+            {{{names::urea, "Мочевина (ммоль\\л):"},
+              {names::glucose, "Глюкоза (ммоль\\л):"},
+              {names::bilirubin, "Билирубин (мкмоль\\л):"},
+              {names::directBilirubin, "Билирубин прямой (мкмоль\\л):"},
+              {names::indirectBilirubin, "Билирубин непрямой (мкмоль\\л):"},
+              {names::alt, "АлАт (Ед\\л):"},
+              {names::ast, "АсАТ (Ед\\л):"},
+              {names::gldh, "ГлДГ (Ед\\л):"}},
+             {{names::creatinine, "Креатинин (ммоль\\л):"},
+              {names::totalProtein, "Общий белок (г\\л):"},
+              {names::albumin, "Альбумин (г\\л):"},
+              {names::amylase, "Амилаза Ед\\л:"}}},
             {{"GroupBox4",
               "Электролиты:",
-              {{{"Edit27", "Калий (ммоль\\л):"},
-                {"Edit28", "Кальций (ммоль\\л):"},
-                {"Edit29", "Натрий (ммоль\\л):"},
-                {"Edit30", "Магний (ммоль\\л):"},
-                {"Edit31", "Хлор (ммоль\\л):"}}},
+              {{{names::potassium, "Калий (ммоль\\л):"},
+                {names::calcium, "Кальций (ммоль\\л):"},
+                {names::sodium, "Натрий (ммоль\\л):"},
+                {names::magnesium, "Магний (ммоль\\л):"},
+                {names::chloride, "Хлор (ммоль\\л):"}}},
               {}}}};
 }
 
@@ -78,18 +88,19 @@ InputFrame urineFrame()
 {
     return {"GroupBox5",
             "Моча:",
-            {{{"Edit10", "Суточное количество мочи (мл):"},
-              {"Edit11", "Относительная плотность мочи:"},
-              {"Edit13", "Креатинин (ммоль\\сут.):"},
-              {"Edit14", "Калий (ммоль\\сут.):"},
-              {"Edit15", "Натрий (ммоль\\сут.):"},
-              {"Edit33", "Мочевина (ммоль\\л):"}}},
+            {{{names::urineVolume, "Суточное количество мочи (мл):"},
+              {names::urineGravity, "Относительная плотность мочи:"},
+              {names::urineCreatinine, "Креатинин (ммоль\\сут.):"},
+              {names::urinePotassium, "Калий (ммоль\\сут.):"},
+              {names::urineSodium, "Натрий (ммоль\\сут.):"},
+              {names::urineUrea, "Мочевина (ммоль\\л):"}}},
             {}};
 }
 
 calc::CalcRun calculationRun()
 {
     calc::CalcRun run;
+    run.sexChoice = names::sex;
     run.add(bloodVolumeSteps(), bloodVolumeIcons());
     return run;
 }

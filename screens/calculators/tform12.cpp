@@ -1,6 +1,8 @@
 #include "screens/calculators/tform12.h"
 
 #include "framework/core/numbers.h"
+#include "framework/widgets/calcclick.h"
+#include "framework/widgets/calcpanels.h"
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/selector.h"
@@ -17,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -33,16 +34,13 @@ namespace tes {
 
 using calculators::InputField;
 using calculators::InputFrame;
-using calculators::ResultFrame;
-using calculators::ResultPanel;
+namespace names = calculators::names;
 
 namespace {
 
 constexpr int kHintTimeMs = 10000;
 const QColor kYellow{255, 255, 0};
-const QColor kBlack{0, 0, 0};
 const QColor kCrimson{220, 20, 60};
-const QSize kResultSize{96, 19};
 
 // The palette's images; a result icon copies its picture from one of them.
 struct PaletteImage {
@@ -51,10 +49,10 @@ struct PaletteImage {
     bool visible;
 };
 const PaletteImage kPalette[] = {
-    {"Image5", calc::Picture::Normal, false}, {"Image6", calc::Picture::Above, false},
-    {"Image7", calc::Picture::Below, false},  {"Image8", calc::Picture::Borderline, false},
-    {"Image9", calc::Picture::Info, false},   {"Image71", calc::Picture::Blank, false},
-    {"Image72", calc::Picture::Blank, true},
+    {names::normalPicture, calc::Picture::Normal, false}, {names::abovePicture, calc::Picture::Above, false},
+    {names::belowPicture, calc::Picture::Below, false},   {names::borderlinePicture, calc::Picture::Borderline, false},
+    {names::infoPicture, calc::Picture::Info, false},     {names::blankPicture, calc::Picture::Blank, false},
+    {names::emptyPicture, calc::Picture::Blank, true},
 };
 
 bool isPaletteImage(const QString &name)
@@ -130,76 +128,6 @@ QLineEdit *makeInput(const QString &name)
     return edit;
 }
 
-QLabel *makeResult(const QString &name)
-{
-    QLabel *label = makeLabel(name, QString());
-    label->setFixedSize(kResultSize);
-    setBackground(label, kBlack);
-    setTextColour(label, colour::kLime);
-    return label;
-}
-
-QLabel *makeCaption(const QString &control, const QString &text, bool wrap = true)
-{
-    QLabel *label = makeLabel(control + QStringLiteral("Caption"), text);
-    label->setWordWrap(wrap);
-    return label;
-}
-
-// A result label with its caption (above it or to its left) and its icon.
-QWidget *makePanel(const ResultPanel &panel, bool captionAbove)
-{
-    auto *host = new QWidget;
-    auto *grid = new QGridLayout(host);
-    grid->setContentsMargins(2, 1, 2, 1);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
-    QLabel *caption = makeCaption(panel.label, panel.caption);
-    QLabel *result = makeResult(panel.label);
-    ImageBox *icon = panel.icon.isEmpty() ? nullptr : new ImageBox(panel.icon);
-    if (captionAbove) {
-        grid->addWidget(caption, 0, 0, 1, 3);
-        grid->addWidget(result, 1, 0);
-        if (icon)
-            grid->addWidget(icon, 1, 1);
-        grid->setColumnStretch(2, 1);
-    } else {
-        grid->addWidget(caption, 0, 0);
-        grid->addWidget(result, 0, 1);
-        if (icon)
-            grid->addWidget(icon, 0, 2);
-        grid->setColumnMinimumWidth(2, 16);
-        grid->setColumnStretch(0, 1);
-    }
-    return host;
-}
-
-QGroupBox *makeResultFrame(const ResultFrame &frame)
-{
-    QGroupBox *box = makeGroup(frame.name, frame.caption);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 2, 4, 4);
-    layout->setSpacing(0);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(2);
-    const int columns = std::max(frame.columns, 1);
-    for (std::size_t i = 0; i < frame.panels.size(); ++i)
-        grid->addWidget(makePanel(frame.panels[i], frame.captionAbove), static_cast<int>(i) / columns,
-                        static_cast<int>(i) % columns);
-    layout->addLayout(grid);
-    if (!frame.heading.isEmpty()) {
-        QLabel *heading = makeLabel(frame.headingName, frame.heading);
-        setFontStyle(heading, 0, true);
-        layout->addWidget(heading);
-    }
-    for (const ResultPanel &panel : frame.after)
-        layout->addWidget(makePanel(panel, frame.captionAbove));
-    for (const ResultFrame &inner : frame.inner)
-        layout->addWidget(makeResultFrame(inner));
-    layout->addStretch();
-    return box;
-}
-
 } // namespace
 
 TForm12::TForm12(QWidget *parent) : SectionScreen("Form12", "Калькуляторы:", QSize(1016, 717), false, parent)
@@ -225,9 +153,11 @@ TForm12::TForm12(QWidget *parent) : SectionScreen("Form12", "Калькулят�
     buildBloodVolumePage(tabSheet5);
     calculators::buildInfusionRatesPage(*this, tabSheet2);
 
+    installClickToEmpty(this, calculators::clickToEmpty());
+
     run_ = calculators::calculationRun();
-    surface_ = std::make_unique<WidgetSurface>(
-        this, [this] { return sex(); }, palette_);
+    surface_ = std::make_unique<WidgetSurface>(this, palette_);
+    surface_->bindChoice(names::sex, [this] { return static_cast<int>(sex()); });
 
     pageControl1->setCurrentIndex(0);
     pageControl2_->setCurrentIndex(0);
@@ -251,9 +181,7 @@ void TForm12::buildInputPage(QWidget *page)
                 QLineEdit *edit = makeInput(field.edit);
                 if (!calculators::kFieldsWithoutHint.contains(field.edit))
                     addHint(edit, calculators::kInputHint);
-                if (calculators::kClickToEmpty.contains(field.edit))
-                    edit->installEventFilter(this);
-                grid->addWidget(makeCaption(field.edit, field.caption, false), row, col);
+                grid->addWidget(makeCaptionFor(field.edit, field.caption, false), row, col);
                 grid->addWidget(edit, row, col + 1);
                 ++row;
             }
@@ -267,7 +195,7 @@ void TForm12::buildInputPage(QWidget *page)
 
     // "Общие данные и анализы:" with the sex choice above the blood values.
     auto [general, generalGrid] = addFrame(calculators::generalDataFrame(), {0, 2});
-    QGroupBox *radioGroup = makeGroup("RadioGroup1", calculators::kSexCaption);
+    QGroupBox *radioGroup = makeGroup(names::sex, calculators::kSexCaption);
     auto *radioLayout = new QHBoxLayout(radioGroup);
     sexChoice_ = new QButtonGroup(this);
     for (int i = 0; i < calculators::kSexItems.size(); ++i) {
@@ -295,8 +223,8 @@ void TForm12::buildInputPage(QWidget *page)
     rightColumn->addWidget(urine);
     rightColumn->addStretch();
     auto *buttons = new QHBoxLayout;
-    QPushButton *calculate = makeButton("BitBtn1", "Расчет");
-    QPushButton *clear = makeButton("BitBtn2", "Очистить!");
+    QPushButton *calculate = makeButton(names::calculate, "Расчет");
+    QPushButton *clear = makeButton(names::clear, "Очистить!");
     for (QPushButton *b : {calculate, clear}) {
         b->setMinimumSize(140, 36);
         setFontStyle(b, 0, true);
@@ -317,7 +245,7 @@ void TForm12::buildPalette(QWidget *page)
         image->move(0, 0);
         image->setVisible(p.visible);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (p.name == QLatin1String("Image72"))
+        if (p.name == QLatin1String(names::emptyPicture))
             emptyPicture_ = image;
         // The first image of each picture serves the run (Image71 blanks).
         palette_.try_emplace(p.picture, image);
@@ -343,12 +271,12 @@ void TForm12::buildBloodVolumePage(QWidget *page)
     QStringList items;
     for (const calculators::BlisterItem &item : test.items)
         items << item.item;
-    comboBox1_ = new Selector("ComboBox1", items, test.prompt, blister);
+    comboBox1_ = new Selector(names::blisterTime, items, test.prompt, blister);
     grid->addWidget(comboBox1_, 0, 0, 1, 2);
-    grid->addWidget(makeCaption("Label107", test.volumeCaption), 1, 0);
-    grid->addWidget(makeResult("Label107"), 1, 1);
-    grid->addWidget(makeCaption("Label140", test.degreeCaption), 2, 0);
-    grid->addWidget(makeResult("Label140"), 2, 1);
+    grid->addWidget(makeCaptionFor(names::blisterInfusionVolume, test.volumeCaption), 1, 0);
+    grid->addWidget(makeResultLabel(names::blisterInfusionVolume), 1, 1);
+    grid->addWidget(makeCaptionFor(names::dehydrationDegree, test.degreeCaption), 2, 0);
+    grid->addWidget(makeResultLabel(names::dehydrationDegree), 2, 1);
     layout->addWidget(blister, 2, 1, 1, 2);
     layout->setRowStretch(3, 1);
     connect(comboBox1_, &Selector::choiceChanged, this, &TForm12::ComboBox1Change);
@@ -394,11 +322,9 @@ void TForm12::ComboBox1Change()
     const std::vector<calculators::BlisterItem> items = calculators::blisterTest().items;
     if (position < 0 || position >= static_cast<int>(items.size()))
         return;
-    findChild<QLabel *>("Label107")->setText(items[static_cast<std::size_t>(position)].volume);
-    findChild<QLabel *>("Label140")->setText(items[static_cast<std::size_t>(position)].degree);
+    findChild<QLabel *>(names::blisterInfusionVolume)->setText(items[static_cast<std::size_t>(position)].volume);
+    findChild<QLabel *>(names::dehydrationDegree)->setText(items[static_cast<std::size_t>(position)].degree);
 }
-
-void TForm12::EditClick(QLineEdit *edit) { edit->clear(); }
 
 void TForm12::FormActivate()
 {
@@ -421,31 +347,56 @@ void TForm12::changeEvent(QEvent *event)
         FormActivate();
 }
 
-bool TForm12::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *edit = qobject_cast<QLineEdit *>(watched);
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (edit && mouse->button() == Qt::LeftButton && edit->rect().contains(mouse->position().toPoint()))
-            EditClick(edit);
-    }
-    return SectionScreen::eventFilter(watched, event);
-}
-
 namespace calculators {
 
 void fillAllInputsForBench(TForm12 &form)
 {
     static const std::pair<const char *, const char *> kValues[] = {
-        {"Edit1", "40"},    {"Edit2", "70"},   {"Edit3", "175"},  {"Edit6", "80"},   {"Edit4", "120"},
-        {"Edit5", "80"},    {"Edit49", "16"},  {"Edit7", "42"},   {"Edit8", "140"},  {"Edit9", "4,5"},
-        {"Edit34", "1"},    {"Edit35", "1"},   {"Edit36", "30"},  {"Edit37", "1"},   {"Edit42", "1"},
-        {"Edit43", "60"},   {"Edit38", "4"},   {"Edit39", "56"},  {"Edit40", "3"},   {"Edit41", "6"},
-        {"Edit44", "10"},   {"Edit45", "7"},   {"Edit16", "5"},   {"Edit17", "5"},   {"Edit18", "15"},
-        {"Edit19", "4"},    {"Edit20", "11"},  {"Edit21", "30"},  {"Edit22", "25"},  {"Edit23", "5"},
-        {"Edit24", "0,1"},  {"Edit25", "70"},  {"Edit26", "38"},  {"Edit32", "60"},  {"Edit27", "4,5"},
-        {"Edit28", "2,4"},  {"Edit29", "140"}, {"Edit30", "0,9"}, {"Edit31", "100"}, {"Edit10", "1500"},
-        {"Edit11", "1018"}, {"Edit13", "12"},  {"Edit14", "60"},  {"Edit15", "150"}, {"Edit33", "300"},
+        {names::age, "40"},
+        {names::weight, "70"},
+        {names::height, "175"},
+        {names::pulse, "80"},
+        {names::systolicPressure, "120"},
+        {names::diastolicPressure, "80"},
+        {names::respiratoryRate, "16"},
+        {names::haematocrit, "42"},
+        {names::haemoglobin, "140"},
+        {names::redCells, "4,5"},
+        {names::myelocytes, "1"},
+        {names::juvenileNeutrophils, "1"},
+        {names::lymphocytes, "30"},
+        {names::plasmaCells, "1"},
+        {names::basophils, "1"},
+        {names::neutrophils, "60"},
+        {names::bandNeutrophils, "4"},
+        {names::segmentedNeutrophils, "56"},
+        {names::eosinophils, "3"},
+        {names::monocytes, "6"},
+        {names::sedimentationRate, "10"},
+        {names::whiteCells, "7"},
+        {names::urea, "5"},
+        {names::glucose, "5"},
+        {names::bilirubin, "15"},
+        {names::directBilirubin, "4"},
+        {names::indirectBilirubin, "11"},
+        {names::alt, "30"},
+        {names::ast, "25"},
+        {names::gldh, "5"},
+        {names::creatinine, "0,1"},
+        {names::totalProtein, "70"},
+        {names::albumin, "38"},
+        {names::amylase, "60"},
+        {names::potassium, "4,5"},
+        {names::calcium, "2,4"},
+        {names::sodium, "140"},
+        {names::magnesium, "0,9"},
+        {names::chloride, "100"},
+        {names::urineVolume, "1500"},
+        {names::urineGravity, "1018"},
+        {names::urineCreatinine, "12"},
+        {names::urinePotassium, "60"},
+        {names::urineSodium, "150"},
+        {names::urineUrea, "300"},
     };
     const QChar sep = decimalSeparator();
     for (const auto &[name, value] : kValues) {

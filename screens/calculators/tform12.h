@@ -32,8 +32,6 @@ public:
     void BitBtn2Click();
     // The McClure-Aldrich selector answers at once.
     void ComboBox1Change();
-    // Edit1Click … Edit6Click: a click into the field empties it.
-    void EditClick(QLineEdit *edit);
     // Tool-tip colour and time for the whole application, and the hints of
     // the result icons.
     void FormActivate();
@@ -42,7 +40,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildInputPage(QWidget *page);

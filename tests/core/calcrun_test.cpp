@@ -43,6 +43,10 @@ protected:
         return {};
     }
     QString at(const char *name) const { return surface.texts.value(name); }
+    void choose(Sex sex) { surface.choices[kSex] = static_cast<int>(sex); }
+
+    // The radio group of the sex in the runs below.
+    static inline const QString kSex = QStringLiteral("Sex");
 
     MapSurface surface;
 
@@ -96,6 +100,7 @@ TEST_P(EngineTest, ALabelShowsANumberUnlessEmptyOrADash)
 TEST_P(EngineTest, GuardTurnsEveryLabelOfTheStepIntoADash)
 {
     CalcRun r;
+    r.sexChoice = kSex;
     r.add({step(5, {"EditA", "EditB"}, true, {"LabelPrior"},
                 {{"Label1", fixed(5, 1), [](const Values &v) { return v("EditA") + v("EditB") + v("LabelPrior"); }},
                  {"Label2", fixed(5, 1), fieldTimes("EditA", 2)}})},
@@ -117,7 +122,7 @@ TEST_P(EngineTest, GuardTurnsEveryLabelOfTheStepIntoADash)
     for (const Case &c : cases) {
         surface = MapSurface{};
         surface.texts = {{"EditA", c.a}, {"EditB", c.b}, {"LabelPrior", num(c.prior)}, {"Label1", "old"}};
-        surface.chosen = c.sex;
+        choose(c.sex);
         EXPECT_EQ(str(runIt(r)), "") << c.what;
         EXPECT_EQ(str(at("Label1")), str(num(c.label1))) << c.what;
         EXPECT_EQ(str(at("Label2")), str(num(c.label2))) << c.what;
@@ -312,6 +317,7 @@ TEST_P(EngineTest, IconRangesAtTheirBoundaries)
 TEST_P(EngineTest, IconBesideADashOrNothingIsBlankAndKeepLeavesThePicture)
 {
     CalcRun r;
+    r.sexChoice = kSex;
     r.add({}, {{"I1", "L1", range(0, 1)},
                {"I2", "L2", range(0, 1)},
                {"I3", "L3", always(Picture::Keep)},
@@ -323,10 +329,10 @@ TEST_P(EngineTest, IconBesideADashOrNothingIsBlankAndKeepLeavesThePicture)
     EXPECT_EQ(surface.pictures.value("I2"), Picture::Blank);
     EXPECT_EQ(surface.pictures.value("I3"), Picture::Info);
     EXPECT_EQ(surface.pictures.value("I4"), Picture::Info); // no sex: unchanged
-    surface.chosen = Sex::Male;
+    choose(Sex::Male);
     runIt(r);
     EXPECT_EQ(surface.pictures.value("I4"), Picture::Below);
-    surface.chosen = Sex::Female;
+    choose(Sex::Female);
     runIt(r);
     EXPECT_EQ(surface.pictures.value("I4"), Picture::Normal);
 }

@@ -3,7 +3,10 @@
 // on bad input, "Очистить!", the McClure-Aldrich selector and the screen's
 // activation.
 
+#include "framework/widgets/calcclick.h"
 #include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/textbox.h"
+#include "screens/calculators/calc_names.h"
 #include "screens/calculators/tform12.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -11,34 +14,112 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace tes::test {
 namespace {
 
+namespace names = calculators::names;
+
 const QString kHint = "Если нет данных 0 не вводить, оставить пустым! Дробные числа вводить через запятую!!!";
 
 // Every result label the run writes on "ОЦК и белковый обмен:".
-const QStringList kBloodVolumeLabels = {
-    "Label128", "Label130", "Label72",  "Label80",  "Label74",  "Label76",  "Label78",  "Label82",  "Label153",
-    "Label91",  "Label95",  "Label97",  "Label93",  "Label85",  "Label89",  "Label99",  "Label101", "Label87",
-    "Label105", "Label103", "Label109", "Label119", "Label111", "Label121", "Label113", "Label115", "Label117",
-    "Label125", "Label123", "Label132", "Label134", "Label136", "Label138"};
+const QStringList kBloodVolumeLabels = {names::bufferBases,
+                                        names::baseExcess,
+                                        names::totalWater,
+                                        names::extracellularWater,
+                                        names::normalWater,
+                                        names::actualWater,
+                                        names::waterDeficit,
+                                        names::intracellularWater,
+                                        names::bloodVolumeShare,
+                                        names::bloodVolume,
+                                        names::redCellVolume,
+                                        names::redCellLoss,
+                                        names::plasmaVolume,
+                                        names::dueBloodVolume,
+                                        names::bloodVolumeDeficit,
+                                        names::bloodLossByHaematocrit,
+                                        names::bloodLossByHaemoglobin,
+                                        names::globularVolume,
+                                        names::haematocritByRedCells,
+                                        names::plasmaDeficit,
+                                        names::proteinByHaematocrit,
+                                        names::albuminByHaematocrit,
+                                        names::proteinByRedCells,
+                                        names::albuminByRedCells,
+                                        names::oncoticPressure,
+                                        names::albuminVolume,
+                                        names::proteinVolume,
+                                        names::nativePlasmaVolume,
+                                        names::creatinineClearance,
+                                        names::standardBicarbonate,
+                                        names::bicarbonate84ByBaseExcess,
+                                        names::bicarbonate5ByBaseExcess,
+                                        names::bicarbonate84ByBicarbonate};
 // Its graded icons.
-const QStringList kGradedIcons = {"Image40", "Image42", "Image43", "Image44", "Image45", "Image46",
-                                  "Image47", "Image48", "Image49", "Image50", "Image51"};
+const QStringList kGradedIcons = {
+    names::redCellVolumeIcon,     names::haematocritByRedCellsIcon, names::proteinByHaematocritIcon,
+    names::proteinByRedCellsIcon, names::albuminByHaematocritIcon,  names::albuminByRedCellsIcon,
+    names::oncoticPressureIcon,   names::creatinineClearanceIcon,   names::bufferBasesIcon,
+    names::baseExcessIcon,        names::standardBicarbonateIcon};
 // Icons of panels that never get a picture.
-const QStringList kPlainIcons = {"Image34", "Image35", "Image36", "Image37", "Image38", "Image39", "Image41"};
-const QStringList kPalette = {"Image5", "Image6", "Image7", "Image8", "Image9", "Image71", "Image72"};
+const QStringList kPlainIcons = {names::dueBloodVolumeIcon,   names::bloodVolumeIcon,    names::bloodVolumeDeficitIcon,
+                                 names::bloodVolumeShareIcon, names::globularVolumeIcon, names::plasmaVolumeIcon,
+                                 names::redCellLossIcon};
+const QStringList kPalette = {names::normalPicture, names::abovePicture, names::belowPicture, names::borderlinePicture,
+                              names::infoPicture,   names::blankPicture, names::emptyPicture};
 
-const QStringList kInputs = {"Edit1",  "Edit2",  "Edit3",  "Edit6",  "Edit4",  "Edit5",  "Edit49", "Edit7",  "Edit8",
-                             "Edit9",  "Edit34", "Edit38", "Edit35", "Edit39", "Edit36", "Edit40", "Edit37", "Edit41",
-                             "Edit42", "Edit44", "Edit43", "Edit45", "Edit16", "Edit24", "Edit17", "Edit25", "Edit18",
-                             "Edit26", "Edit19", "Edit32", "Edit20", "Edit27", "Edit21", "Edit28", "Edit22", "Edit29",
-                             "Edit23", "Edit30", "Edit31", "Edit10", "Edit11", "Edit13", "Edit14", "Edit15", "Edit33"};
+const QStringList kInputs = {names::age,
+                             names::weight,
+                             names::height,
+                             names::pulse,
+                             names::systolicPressure,
+                             names::diastolicPressure,
+                             names::respiratoryRate,
+                             names::haematocrit,
+                             names::haemoglobin,
+                             names::redCells,
+                             names::myelocytes,
+                             names::bandNeutrophils,
+                             names::juvenileNeutrophils,
+                             names::segmentedNeutrophils,
+                             names::lymphocytes,
+                             names::eosinophils,
+                             names::plasmaCells,
+                             names::monocytes,
+                             names::basophils,
+                             names::sedimentationRate,
+                             names::neutrophils,
+                             names::whiteCells,
+                             names::urea,
+                             names::creatinine,
+                             names::glucose,
+                             names::totalProtein,
+                             names::bilirubin,
+                             names::albumin,
+                             names::directBilirubin,
+                             names::amylase,
+                             names::indirectBilirubin,
+                             names::potassium,
+                             names::alt,
+                             names::calcium,
+                             names::ast,
+                             names::sodium,
+                             names::gldh,
+                             names::magnesium,
+                             names::chloride,
+                             names::urineVolume,
+                             names::urineGravity,
+                             names::urineCreatinine,
+                             names::urinePotassium,
+                             names::urineSodium,
+                             names::urineUrea};
 
 enum class Sex { None, Male, Female };
 
@@ -48,7 +129,7 @@ protected:
     MessageCatcher catcher;
     LocaleScope locale{QLocale(QLocale::Russian)};
 
-    void SetUp() override { press(form, "BitBtn2"); }
+    void SetUp() override { press(form, names::clear); }
 
     void type(const QString &field, const QString &text) { find<QLineEdit>(form, field)->setText(text); }
     void typeAll(const std::vector<std::pair<QString, QString>> &values)
@@ -59,12 +140,12 @@ protected:
     void chooseSex(Sex sex)
     {
         if (sex == Sex::None) {
-            press(form, "BitBtn2");
+            press(form, names::clear);
             return;
         }
         find<QRadioButton>(form, sex == Sex::Male ? "RadioGroup1Item0" : "RadioGroup1Item1")->click();
     }
-    void calculate() { press(form, "BitBtn1"); }
+    void calculate() { press(form, names::calculate); }
     QString text(const QString &label) const { return textOf(form, label); }
 
     // The palette image whose picture the icon shows, "" when it shows none.
@@ -74,7 +155,8 @@ protected:
         if (!box || !box->hasPicture())
             return {};
         const QImage shown = box->pixmap().toImage();
-        for (const char *name : {"Image5", "Image6", "Image7", "Image8", "Image9"}) {
+        for (const char *name : {names::normalPicture, names::abovePicture, names::belowPicture,
+                                 names::borderlinePicture, names::infoPicture}) {
             if (find<ImageBox>(form, name)->pixmap().toImage() == shown)
                 return name;
         }
@@ -103,8 +185,8 @@ TEST_F(Calculators, ScreenPagesAndInputPage)
         EXPECT_EQ(inner->widget(i)->objectName(), names[i]);
         EXPECT_EQ(inner->tabText(i), captions[i]);
     }
-    EXPECT_EQ(find<QPushButton>(form, "BitBtn1")->text(), "Расчет");
-    EXPECT_EQ(find<QPushButton>(form, "BitBtn2")->text(), "Очистить!");
+    EXPECT_EQ(find<QPushButton>(form, names::calculate)->text(), "Расчет");
+    EXPECT_EQ(find<QPushButton>(form, names::clear)->text(), "Очистить!");
 
     // Every input sits on the input page and carries the hint, but the
     // respiratory rate.
@@ -113,7 +195,7 @@ TEST_F(Calculators, ScreenPagesAndInputPage)
         auto *edit = find<QLineEdit>(form, name);
         ASSERT_NE(edit, nullptr);
         EXPECT_TRUE(inputPage->isAncestorOf(edit)) << name.toStdString();
-        EXPECT_EQ(edit->toolTip(), name == "Edit49" ? QString() : kHint) << name.toStdString();
+        EXPECT_EQ(edit->toolTip(), name == names::respiratoryRate ? QString() : kHint) << name.toStdString();
     }
     struct Caption {
         const char *control;
@@ -126,7 +208,7 @@ TEST_F(Calculators, ScreenPagesAndInputPage)
         EXPECT_EQ(textOf(form, c.control), c.text);
     for (const Caption &c : {Caption{"GroupBox1", "Общие данные и анализы:"}, Caption{"GroupBox2", "Кровь:"},
                              Caption{"GroupBox3", "Биохимия крови:"}, Caption{"GroupBox4", "Электролиты:"},
-                             Caption{"GroupBox5", "Моча:"}, Caption{"RadioGroup1", "Пол:"}})
+                             Caption{"GroupBox5", "Моча:"}, Caption{names::sex, "Пол:"}})
         EXPECT_EQ(find<QGroupBox>(inputPage, c.control)->title(), c.text);
     EXPECT_TRUE(find<QGroupBox>(form, "GroupBox4")->parentWidget() == find<QGroupBox>(form, "GroupBox3"));
     EXPECT_EQ(find<QRadioButton>(form, "RadioGroup1Item0")->text(), "Мужской");
@@ -184,7 +266,7 @@ TEST_F(Calculators, BloodVolumePageLabelsAndPalette)
         auto *image = find<ImageBox>(general, name);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->size(), QSize(16, 16));
-        if (name == "Image71" || name == "Image72") {
+        if (name == names::blankPicture || name == names::emptyPicture) {
             EXPECT_FALSE(image->hasPicture()) << name.toStdString();
             continue;
         }
@@ -193,7 +275,7 @@ TEST_F(Calculators, BloodVolumePageLabelsAndPalette)
         EXPECT_FALSE(pictures.contains(image->pixmap().toImage())) << name.toStdString();
         pictures << image->pixmap().toImage();
     }
-    EXPECT_TRUE(find<ImageBox>(general, "Image71")->isHidden());
+    EXPECT_TRUE(find<ImageBox>(general, names::blankPicture)->isHidden());
 }
 
 // With every field empty: the run shows "Общие + ОАК + БХ:", every result
@@ -203,7 +285,7 @@ TEST_F(Calculators, EveryFieldEmpty)
 {
     calculators::fillAllInputsForBench(*form);
     calculate();
-    ASSERT_EQ(pictureOf("Image40"), "Image5");
+    ASSERT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
     find<QTabWidget>(form, "PageControl2")->setCurrentIndex(0);
     for (const QString &name : kInputs)
         type(name, "");
@@ -220,7 +302,7 @@ TEST_F(Calculators, EveryFieldEmpty)
 // data, so all show "-", also those whose formula needs only the weight.
 TEST_F(Calculators, WeightAndHeightOnly)
 {
-    typeAll({{"Edit2", "70"}, {"Edit3", "175"}});
+    typeAll({{names::weight, "70"}, {names::height, "175"}});
     calculate();
     for (const QString &label : kBloodVolumeLabels)
         EXPECT_EQ(text(label), "-") << label.toStdString();
@@ -269,87 +351,93 @@ INSTANTIATE_TEST_SUITE_P(Separators, CalculatorsBothSeparators, ::testing::Value
 // Weight 70, haematocrit 42, male.
 TEST_P(CalculatorsBothSeparators, BloodVolumeOfAMan)
 {
-    typeAll({{"Edit2", "70"}, {"Edit7", "42"}});
+    typeAll({{names::weight, "70"}, {names::haematocrit, "42"}});
     chooseSex(Sex::Male);
     calculate();
     EXPECT_TRUE(catcher.messages.isEmpty());
-    expectShown({{"Label153", "13,9"},
-                 {"Label91", "5036,0"},
-                 {"Label95", "2115,1"},
-                 {"Label97", "0,0"},
-                 {"Label93", "2920,9"},
-                 {"Label85", "5250,0"},
-                 {"Label89", "214,0"},
-                 {"Label99", "0,0"},
-                 {"Label103", "-0%"},
-                 {"Label72", "43,0"},
-                 {"Label80", "16,80"},
-                 {"Label74", "42,0"},
-                 {"Label82", "26,20"},
-                 {"Label109", "70,6"},
-                 {"Label119", "39,9"},
-                 {"Label101", "-"},
-                 {"Label87", "-"}});
+    expectShown({{names::bloodVolumeShare, "13,9"},
+                 {names::bloodVolume, "5036,0"},
+                 {names::redCellVolume, "2115,1"},
+                 {names::redCellLoss, "0,0"},
+                 {names::plasmaVolume, "2920,9"},
+                 {names::dueBloodVolume, "5250,0"},
+                 {names::bloodVolumeDeficit, "214,0"},
+                 {names::bloodLossByHaematocrit, "0,0"},
+                 {names::plasmaDeficit, "-0%"},
+                 {names::totalWater, "43,0"},
+                 {names::extracellularWater, "16,80"},
+                 {names::normalWater, "42,0"},
+                 {names::intracellularWater, "26,20"},
+                 {names::proteinByHaematocrit, "70,6"},
+                 {names::albuminByHaematocrit, "39,9"},
+                 {names::bloodLossByHaemoglobin, "-"},
+                 {names::globularVolume, "-"}});
     // 2115,1 ml over 70 kg is 30.2 ml/kg: within 24–34.
-    EXPECT_EQ(pictureOf("Image40"), "Image5");
-    EXPECT_EQ(pictureOf("Image43"), "Image5");
-    EXPECT_EQ(pictureOf("Image48"), "");
+    EXPECT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::proteinByHaematocritIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::creatinineClearanceIcon), "");
 }
 
 TEST_P(CalculatorsBothSeparators, PlasmaDeficitSignAndWomanValues)
 {
-    typeAll({{"Edit2", "70"}, {"Edit7", "30"}});
+    typeAll({{names::weight, "70"}, {names::haematocrit, "30"}});
     chooseSex(Sex::Male);
     calculate();
-    expectShown({{"Label103", "+69%"}, {"Label153", "16,3"}, {"Label91", "4294,5"}});
+    expectShown({{names::plasmaDeficit, "+69%"}, {names::bloodVolumeShare, "16,3"}, {names::bloodVolume, "4294,5"}});
 
     chooseSex(Sex::Female);
-    type("Edit7", "38");
+    type(names::haematocrit, "38");
     calculate();
     // 38 is the woman's normal haematocrit: nothing lost, a deficit of 0.
-    expectShown({{"Label103", "-0%"}, {"Label85", "4900,0"}, {"Label99", "0,0"}, {"Label72", "37,0"}});
+    expectShown({{names::plasmaDeficit, "-0%"},
+                 {names::dueBloodVolume, "4900,0"},
+                 {names::bloodLossByHaematocrit, "0,0"},
+                 {names::totalWater, "37,0"}});
 }
 
 TEST_P(CalculatorsBothSeparators, AcidBaseAndBicarbonate)
 {
-    typeAll({{"Edit29", "140"}, {"Edit31", "100"}});
+    typeAll({{names::sodium, "140"}, {names::chloride, "100"}});
     calculate();
-    expectShown({{"Label128", "40,0"}, {"Label130", "-2,0"}, {"Label132", "22,50"}, {"Label134", "-"}});
-    type("Edit2", "70");
+    expectShown({{names::bufferBases, "40,0"},
+                 {names::baseExcess, "-2,0"},
+                 {names::standardBicarbonate, "22,50"},
+                 {names::bicarbonate84ByBaseExcess, "-"}});
+    type(names::weight, "70");
     calculate();
-    expectShown({{"Label128", "40,0"},
-                 {"Label130", "-2,0"},
-                 {"Label132", "22,50"},
-                 {"Label134", "-46,7"},
-                 {"Label136", "-70,0"},
-                 {"Label138", "-21,0"}});
-    EXPECT_EQ(pictureOf("Image49"), "Image5");
-    EXPECT_EQ(pictureOf("Image50"), "Image5");
-    EXPECT_EQ(pictureOf("Image51"), "Image7");
+    expectShown({{names::bufferBases, "40,0"},
+                 {names::baseExcess, "-2,0"},
+                 {names::standardBicarbonate, "22,50"},
+                 {names::bicarbonate84ByBaseExcess, "-46,7"},
+                 {names::bicarbonate5ByBaseExcess, "-70,0"},
+                 {names::bicarbonate84ByBicarbonate, "-21,0"}});
+    EXPECT_EQ(pictureOf(names::bufferBasesIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::baseExcessIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), names::belowPicture);
     EXPECT_TRUE(catcher.messages.isEmpty());
 }
 
 // The base excess reads the buffer bases as shown: 40,05 shows as 40,1.
 TEST_P(CalculatorsBothSeparators, BaseExcessReadsTheRoundedBufferBases)
 {
-    typeAll({{"Edit29", num("140,05")}, {"Edit31", "100"}});
+    typeAll({{names::sodium, num("140,05")}, {names::chloride, "100"}});
     calculate();
-    expectShown({{"Label128", "40,1"}, {"Label130", "-1,9"}, {"Label132", "22,59"}});
+    expectShown({{names::bufferBases, "40,1"}, {names::baseExcess, "-1,9"}, {names::standardBicarbonate, "22,59"}});
 }
 
 TEST_P(CalculatorsBothSeparators, WaterAndCreatinineClearance)
 {
-    typeAll({{"Edit2", "70"}, {"Edit29", "150"}, {"Edit1", "40"}, {"Edit24", num("0,1")}});
+    typeAll({{names::weight, "70"}, {names::sodium, "150"}, {names::age, "40"}, {names::creatinine, num("0,1")}});
     calculate();
-    expectShown({{"Label76", "39,8"}, {"Label78", "-2,24"}, {"Label123", "-"}});
+    expectShown({{names::actualWater, "39,8"}, {names::waterDeficit, "-2,24"}, {names::creatinineClearance, "-"}});
     chooseSex(Sex::Male);
     calculate();
-    expectShown({{"Label123", "85,9"}});
-    EXPECT_EQ(pictureOf("Image48"), "Image5");
+    expectShown({{names::creatinineClearance, "85,9"}});
+    EXPECT_EQ(pictureOf(names::creatinineClearanceIcon), names::normalPicture);
     chooseSex(Sex::Female);
     calculate();
-    expectShown({{"Label123", "73,1"}});
-    EXPECT_EQ(pictureOf("Image48"), "Image7");
+    expectShown({{names::creatinineClearance, "73,1"}});
+    EXPECT_EQ(pictureOf(names::creatinineClearanceIcon), names::belowPicture);
 }
 
 // The haematocrit is read as a number and looked up at the nearest whole
@@ -361,15 +449,15 @@ TEST_P(CalculatorsBothSeparators, HaematocritTable)
         {"68", "10,9"},   {"77", "10,1"},   {"78", "9"},    {"87", "7"},   {"88", "7,9"},
         {"37", "15"},     {"14", "-"},      {"91", "-"},    {"14,9", "-"}, {"90,1", "-"},
     };
-    type("Edit2", "70");
+    type(names::weight, "70");
     chooseSex(Sex::Male);
     for (const Shown &c : cases) {
-        type("Edit7", num(c.label));
+        type(names::haematocrit, num(c.label));
         calculate();
-        EXPECT_EQ(text("Label153"), num(c.text)) << c.label;
+        EXPECT_EQ(text(names::bloodVolumeShare), num(c.text)) << c.label;
         if (QString(c.text) == "-") {
-            EXPECT_EQ(text("Label91"), "-") << c.label;
-            EXPECT_EQ(text("Label89"), "-") << c.label;
+            EXPECT_EQ(text(names::bloodVolume), "-") << c.label;
+            EXPECT_EQ(text(names::bloodVolumeDeficit), "-") << c.label;
         }
     }
     EXPECT_TRUE(catcher.messages.isEmpty());
@@ -380,22 +468,22 @@ TEST_P(CalculatorsBothSeparators, HaematocritTable)
 // their new values, and the icons are graded all the same.
 TEST_P(CalculatorsBothSeparators, OtherSeparatorInTheWeight)
 {
-    typeAll({{"Edit29", "140"}, {"Edit31", "100"}, {"Edit2", other(num("70,5"))}});
+    typeAll({{names::sodium, "140"}, {names::chloride, "100"}, {names::weight, other(num("70,5"))}});
     chooseSex(Sex::Male);
     calculate();
     ASSERT_EQ(catcher.messages.size(), 1);
     EXPECT_EQ(catcher.messages[0], "'" + other(num("70,5")) + "' is not a valid floating point value.");
-    expectShown({{"Label128", "40,0"}, {"Label130", "-2,0"}});
+    expectShown({{names::bufferBases, "40,0"}, {names::baseExcess, "-2,0"}});
     for (const QString &label : kBloodVolumeLabels.mid(2))
         EXPECT_EQ(text(label), "-") << label.toStdString();
-    EXPECT_EQ(pictureOf("Image49"), "Image5");
-    EXPECT_EQ(pictureOf("Image51"), "");
+    EXPECT_EQ(pictureOf(names::bufferBasesIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), "");
 
     catcher.messages.clear();
-    type("Edit2", num("70,5"));
+    type(names::weight, num("70,5"));
     calculate();
     EXPECT_TRUE(catcher.messages.isEmpty());
-    expectShown({{"Label74", "42,3"}, {"Label132", "22,50"}});
+    expectShown({{names::normalWater, "42,3"}, {names::standardBicarbonate, "22,50"}});
 }
 
 // A zero creatinine divides by zero at step 42: the earlier results stand,
@@ -406,32 +494,36 @@ TEST_P(CalculatorsBothSeparators, ZeroInADividingField)
     calculators::fillAllInputsForBench(*form);
     calculate();
     ASSERT_TRUE(catcher.messages.isEmpty());
-    ASSERT_EQ(pictureOf("Image48"), "Image5");
-    ASSERT_NE(text("Label138"), "-");
+    ASSERT_EQ(pictureOf(names::creatinineClearanceIcon), names::normalPicture);
+    ASSERT_NE(text(names::bicarbonate84ByBicarbonate), "-");
 
-    type("Edit24", "0");
+    type(names::creatinine, "0");
     calculate();
     ASSERT_EQ(catcher.messages.size(), 1);
     EXPECT_EQ(catcher.messages[0], "Floating point division by zero.");
-    expectShown({{"Label128", "40,0"}, {"Label125", "0,0"}, {"Label113", "23,1"}});
-    for (const char *label : {"Label123", "Label132", "Label134", "Label136", "Label138"})
+    expectShown({{names::bufferBases, "40,0"}, {names::nativePlasmaVolume, "0,0"}, {names::oncoticPressure, "23,1"}});
+    for (const char *label : {names::creatinineClearance, names::standardBicarbonate, names::bicarbonate84ByBaseExcess,
+                              names::bicarbonate5ByBaseExcess, names::bicarbonate84ByBicarbonate})
         EXPECT_EQ(text(label), "-") << label;
-    EXPECT_EQ(pictureOf("Image48"), "");
-    EXPECT_EQ(pictureOf("Image51"), "");
-    EXPECT_EQ(pictureOf("Image49"), "Image5");
-    EXPECT_EQ(pictureOf("Image47"), "Image5");
+    EXPECT_EQ(pictureOf(names::creatinineClearanceIcon), "");
+    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), "");
+    EXPECT_EQ(pictureOf(names::bufferBasesIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::oncoticPressureIcon), names::normalPicture);
 }
 
 TEST_P(CalculatorsBothSeparators, ZeroSodiumStopsTheWaterSteps)
 {
-    typeAll({{"Edit2", "70"}, {"Edit29", "0"}, {"Edit31", "100"}, {"Edit7", "42"}});
+    typeAll({{names::weight, "70"}, {names::sodium, "0"}, {names::chloride, "100"}, {names::haematocrit, "42"}});
     chooseSex(Sex::Male);
     calculate();
     ASSERT_EQ(catcher.messages.size(), 1);
     EXPECT_EQ(catcher.messages[0], "Floating point division by zero.");
-    expectShown({{"Label128", "-100,0"}, {"Label72", "43,0"}, {"Label76", "-"}, {"Label153", "-"}});
-    EXPECT_EQ(pictureOf("Image49"), "Image7");
-    EXPECT_EQ(pictureOf("Image50"), "Image7");
+    expectShown({{names::bufferBases, "-100,0"},
+                 {names::totalWater, "43,0"},
+                 {names::actualWater, "-"},
+                 {names::bloodVolumeShare, "-"}});
+    EXPECT_EQ(pictureOf(names::bufferBasesIcon), names::belowPicture);
+    EXPECT_EQ(pictureOf(names::baseExcessIcon), names::belowPicture);
 }
 
 // A weight of 0 leaves every step computable, but the red cells per
@@ -441,14 +533,15 @@ TEST_P(CalculatorsBothSeparators, IconThatDividesByAZeroWeight)
 {
     calculators::fillAllInputsForBench(*form);
     calculate();
-    ASSERT_EQ(pictureOf("Image40"), "Image5");
-    type("Edit2", "0");
+    ASSERT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
+    type(names::weight, "0");
     calculate();
     EXPECT_EQ(catcher.messages, QStringList{"Invalid floating point operation."});
-    expectShown({{"Label91", "0,0"}, {"Label95", "0,0"}, {"Label138", "0,0"}});
-    EXPECT_EQ(pictureOf("Image40"), "");
-    EXPECT_EQ(pictureOf("Image43"), "Image5");
-    EXPECT_EQ(pictureOf("Image51"), "Image7");
+    expectShown(
+        {{names::bloodVolume, "0,0"}, {names::redCellVolume, "0,0"}, {names::bicarbonate84ByBicarbonate, "0,0"}});
+    EXPECT_EQ(pictureOf(names::redCellVolumeIcon), "");
+    EXPECT_EQ(pictureOf(names::proteinByHaematocritIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), names::belowPicture);
 }
 
 // Icons at the limits of their ranges, as the shown values compare.
@@ -460,20 +553,20 @@ TEST_F(Calculators, IconsAtTheirLimits)
         const char *icon50; // base excess −3 to 2,5
     };
     const Case cases[] = {
-        {"139", "Image7", "Image5"},   // 39,0 and -3,0
-        {"138,9", "Image7", "Image7"}, // 38,9 and -3,1
-        {"140", "Image5", "Image5"},   // 40,0 and -2,0
-        {"144,5", "Image5", "Image5"}, // 44,5 and 2,5
-        {"144,6", "Image5", "Image6"}, // 44,6 and 2,6
-        {"160", "Image5", "Image6"},   // 60,0
-        {"160,1", "Image6", "Image6"}, // 60,1
+        {"139", names::belowPicture, names::normalPicture},    // 39,0 and -3,0
+        {"138,9", names::belowPicture, names::belowPicture},   // 38,9 and -3,1
+        {"140", names::normalPicture, names::normalPicture},   // 40,0 and -2,0
+        {"144,5", names::normalPicture, names::normalPicture}, // 44,5 and 2,5
+        {"144,6", names::normalPicture, names::abovePicture},  // 44,6 and 2,6
+        {"160", names::normalPicture, names::abovePicture},    // 60,0
+        {"160,1", names::abovePicture, names::abovePicture},   // 60,1
     };
-    type("Edit31", "100");
+    type(names::chloride, "100");
     for (const Case &c : cases) {
-        type("Edit29", c.sodium);
+        type(names::sodium, c.sodium);
         calculate();
-        EXPECT_EQ(pictureOf("Image49"), c.icon49) << c.sodium;
-        EXPECT_EQ(pictureOf("Image50"), c.icon50) << c.sodium;
+        EXPECT_EQ(pictureOf(names::bufferBasesIcon), c.icon49) << c.sodium;
+        EXPECT_EQ(pictureOf(names::baseExcessIcon), c.icon50) << c.sodium;
     }
 }
 
@@ -481,22 +574,22 @@ TEST_F(Calculators, IconsAtTheirLimits)
 // sex its icon keeps its picture (blank after "Очистить!").
 TEST_F(Calculators, HaematocritIconBySex)
 {
-    type("Edit9", "5");
+    type(names::redCells, "5");
     chooseSex(Sex::Male);
     calculate();
-    EXPECT_EQ(text("Label105"), "50,0");
-    EXPECT_EQ(pictureOf("Image42"), "Image5");
+    EXPECT_EQ(text(names::haematocritByRedCells), "50,0");
+    EXPECT_EQ(pictureOf(names::haematocritByRedCellsIcon), names::normalPicture);
     chooseSex(Sex::Female);
     calculate();
-    EXPECT_EQ(pictureOf("Image42"), "Image6");
-    type("Edit9", "3");
+    EXPECT_EQ(pictureOf(names::haematocritByRedCellsIcon), names::abovePicture);
+    type(names::redCells, "3");
     calculate();
-    EXPECT_EQ(pictureOf("Image42"), "Image7");
+    EXPECT_EQ(pictureOf(names::haematocritByRedCellsIcon), names::belowPicture);
     chooseSex(Sex::None);
-    type("Edit9", "4,5");
+    type(names::redCells, "4,5");
     calculate();
-    EXPECT_EQ(text("Label105"), "45,0");
-    EXPECT_EQ(pictureOf("Image42"), "");
+    EXPECT_EQ(text(names::haematocritByRedCells), "45,0");
+    EXPECT_EQ(pictureOf(names::haematocritByRedCellsIcon), "");
 }
 
 TEST_F(Calculators, ClickIntoTheFirstSixFieldsEmptiesThem)
@@ -505,7 +598,10 @@ TEST_F(Calculators, ClickIntoTheFirstSixFieldsEmptiesThem)
         auto *edit = find<QLineEdit>(form, name);
         edit->setText("12");
         QTest::mouseClick(edit, Qt::LeftButton);
-        const bool empties = QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}.contains(name);
+        const bool empties =
+            QStringList{names::age,  names::weight, names::height, names::systolicPressure, names::diastolicPressure,
+                        names::pulse}
+                .contains(name);
         EXPECT_EQ(edit->text(), empties ? "" : "12") << name.toStdString();
     }
 }
@@ -514,8 +610,9 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
 {
     calculators::fillAllInputsForBench(*form);
     calculate();
-    choose(form, "ComboBox1", 3);
-    const QStringList infusionFields = {"Edit12", "Edit46", "Edit47", "Edit48", "Edit50", "Edit51"};
+    choose(form, names::blisterTime, 3);
+    const QStringList infusionFields = {names::mcgKgMinDrugMg, names::mcgKgMinSolventMl, names::mcgKgMinWeight,
+                                        names::mcgKgMinRate,   names::volumeMl,          names::volumeHours};
     for (const QString &name : infusionFields) {
         if (auto *edit = form->findChild<QLineEdit *>(name))
             edit->setText("5");
@@ -524,7 +621,7 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
     for (const QString &label : kBloodVolumeLabels)
         before << text(label);
 
-    press(form, "BitBtn2");
+    press(form, names::clear);
     for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
         if (!qobject_cast<QComboBox *>(edit->parentWidget())) {
             EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
@@ -537,7 +634,8 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
             EXPECT_FALSE(image->hasPicture()) << image->objectName().toStdString();
         }
     }
-    for (const char *name : {"Image5", "Image6", "Image7", "Image8", "Image9"})
+    for (const char *name :
+         {names::normalPicture, names::abovePicture, names::belowPicture, names::borderlinePicture, names::infoPicture})
         EXPECT_TRUE(find<ImageBox>(form, name)->hasPicture());
     EXPECT_FALSE(find<QRadioButton>(form, "RadioGroup1Item0")->isChecked());
     EXPECT_FALSE(find<QRadioButton>(form, "RadioGroup1Item1")->isChecked());
@@ -545,9 +643,9 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
     for (const QString &label : kBloodVolumeLabels)
         after << text(label);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(find<QComboBox>(form, "ComboBox1")->currentText(), "20 мин");
-    EXPECT_EQ(text("Label107"), "80");
-    EXPECT_EQ(text("Label140"), "II СТЕПЕНЬ!");
+    EXPECT_EQ(find<QComboBox>(form, names::blisterTime)->currentText(), "20 мин");
+    EXPECT_EQ(text(names::blisterInfusionVolume), "80");
+    EXPECT_EQ(text(names::dehydrationDegree), "II СТЕПЕНЬ!");
 
     // The sex can be chosen again after it was cleared.
     chooseSex(Sex::Female);
@@ -556,7 +654,7 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
 
 TEST_F(Calculators, McClureAldrichAnswersAtOnce)
 {
-    auto *combo = find<QComboBox>(form, "ComboBox1");
+    auto *combo = find<QComboBox>(form, names::blisterTime);
     const Shown volumes[] = {{"140", "III СТЕПЕНЬ!"}, {"120", "III СТЕПЕНЬ!"}, {"100", "III СТЕПЕНЬ!"},
                              {"80", "II СТЕПЕНЬ!"},   {"70", "II СТЕПЕНЬ!"},   {"60", "I СТЕПЕНЬ!"},
                              {"55", "I СТЕПЕНЬ!"},    {"50", "I СТЕПЕНЬ!"}};
@@ -564,38 +662,41 @@ TEST_F(Calculators, McClureAldrichAnswersAtOnce)
     ASSERT_EQ(combo->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(combo->itemText(i), items[i]);
-        choose(form, "ComboBox1", i);
-        EXPECT_EQ(text("Label107"), volumes[i].label);
-        EXPECT_EQ(text("Label140"), volumes[i].text);
+        choose(form, names::blisterTime, i);
+        EXPECT_EQ(text(names::blisterInfusionVolume), volumes[i].label);
+        EXPECT_EQ(text(names::dehydrationDegree), volumes[i].text);
     }
     // Typing is no choice: the labels stay.
-    choose(form, "ComboBox1", 4);
+    choose(form, names::blisterTime, 4);
     QTest::keyClicks(combo->lineEdit(), "x");
-    EXPECT_EQ(text("Label107"), "70");
-    EXPECT_EQ(text("Label140"), "II СТЕПЕНЬ!");
+    EXPECT_EQ(text(names::blisterInfusionVolume), "70");
+    EXPECT_EQ(text(names::dehydrationDegree), "II СТЕПЕНЬ!");
     calculate();
-    EXPECT_EQ(text("Label107"), "70");
+    EXPECT_EQ(text(names::blisterInfusionVolume), "70");
 }
 
 TEST_F(Calculators, ActivationSetsWhiteHintsForTenSecondsAndIconHints)
 {
     form->FormActivate();
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::white));
-    EXPECT_EQ(find<QLineEdit>(form, "Edit7")->toolTipDuration(), 10000);
-    EXPECT_EQ(find<QWidget>(form, "Image50")->toolTipDuration(), 10000);
+    EXPECT_EQ(find<QLineEdit>(form, names::haematocrit)->toolTipDuration(), 10000);
+    EXPECT_EQ(find<QWidget>(form, names::baseExcessIcon)->toolTipDuration(), 10000);
     // The hint time holds on the other screens too.
     EXPECT_EQ(find<QWidget>(screens().form(2), "ComboBox1")->toolTipDuration(), 10000);
 
-    EXPECT_EQ(find<QWidget>(form, "Image40")->toolTip(), "Норма: 24-34 мл\\кг.");
-    EXPECT_EQ(find<QWidget>(form, "Image50")->toolTip(), "Норма: -3-(+2.5)");
-    EXPECT_EQ(find<QWidget>(form, "Image48")->toolTip(),
+    EXPECT_EQ(find<QWidget>(form, names::redCellVolumeIcon)->toolTip(), "Норма: 24-34 мл\\кг.");
+    EXPECT_EQ(find<QWidget>(form, names::baseExcessIcon)->toolTip(), "Норма: -3-(+2.5)");
+    EXPECT_EQ(find<QWidget>(form, names::creatinineClearanceIcon)->toolTip(),
               "Норма: 80-160 мл\\мин.\nПоказатель используется для определения дозы антибиотиков при почечной "
               "недостаточности!");
-    EXPECT_EQ(find<QWidget>(form, "Image44")->toolTip(), find<QWidget>(form, "Image43")->toolTip());
-    EXPECT_TRUE(find<QWidget>(form, "Image46")->toolTip().startsWith("Норма: 30-55г\\л.\nПовышение: избыточное"));
-    EXPECT_TRUE(find<QWidget>(form, "ComboBox1")->toolTip().startsWith("Норма: 45-60 мин.\nВ область передней"));
-    EXPECT_TRUE(find<QWidget>(form, "Image35")->toolTip().startsWith("Увеличение: гипергидратация"));
-    EXPECT_EQ(find<QWidget>(form, "Image34")->toolTip(), "");
+    EXPECT_EQ(find<QWidget>(form, names::proteinByRedCellsIcon)->toolTip(),
+              find<QWidget>(form, names::proteinByHaematocritIcon)->toolTip());
+    EXPECT_TRUE(find<QWidget>(form, names::albuminByRedCellsIcon)
+                    ->toolTip()
+                    .startsWith("Норма: 30-55г\\л.\nПовышение: избыточное"));
+    EXPECT_TRUE(find<QWidget>(form, names::blisterTime)->toolTip().startsWith("Норма: 45-60 мин.\nВ область передней"));
+    EXPECT_TRUE(find<QWidget>(form, names::bloodVolumeIcon)->toolTip().startsWith("Увеличение: гипергидратация"));
+    EXPECT_EQ(find<QWidget>(form, names::dueBloodVolumeIcon)->toolTip(), "");
 }
 
 // Showing the screen activates it, which sets the hint colour and time.
@@ -604,7 +705,7 @@ TEST_F(Calculators, ShowingTheScreenActivatesIt)
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     QToolTip::setPalette(tips);
-    auto *edit = find<QLineEdit>(form, "Edit1");
+    auto *edit = find<QLineEdit>(form, names::age);
     edit->setToolTipDuration(-1);
     form->show();
     form->activateWindow();
@@ -612,6 +713,149 @@ TEST_F(Calculators, ShowingTheScreenActivatesIt)
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::white));
     EXPECT_EQ(edit->toolTipDuration(), 10000);
     form->hide();
+}
+
+// ---------------------------------------------------------------------------
+// The calculation engine bound to widgets, as the infusion calculators use
+// it: a selector and a radio group as choices, edit fields and labels
+// written, text box lines appended, fields emptied by a click.
+
+class EngineOnWidgets : public ::testing::Test {
+protected:
+    EngineOnWidgets()
+    {
+        auto *layout = new QVBoxLayout(&page);
+        for (const char *name : {"Weight", "Rate", "Result"}) {
+            auto *edit = new QLineEdit;
+            edit->setObjectName(name);
+            layout->addWidget(edit);
+        }
+        find<QLineEdit>(&page, "Weight")->setText(kPrompt);
+        total->setObjectName("Total");
+        layout->addWidget(total);
+        age->setObjectName("Age");
+        age->addItems({"1 год", "4 года"});
+        age->setCurrentIndex(-1);
+        layout->addWidget(age);
+        auto *group = new QGroupBox("Пол:");
+        group->setObjectName("Group");
+        auto *groupLayout = new QVBoxLayout(group);
+        for (const char *item : {"Мужской", "Женский"})
+            groupLayout->addWidget(new QRadioButton(item));
+        layout->addWidget(group);
+        memo->setObjectName("Memo");
+        layout->addWidget(memo);
+        page.resize(300, 400);
+        installClickToEmpty(&page, {{.field = "Weight", .prompt = kPrompt}, {.field = "Rate"}});
+    }
+
+    // "Расчет": the age must be chosen; whole-number weight; results into
+    // an edit field, a label and lines of the box.
+    calc::Press calculation() const
+    {
+        calc::Press p;
+        p.required = {{"Age", "Выберите возраст!"}};
+        p.integersFirst = {"Weight"};
+        p.clears = {"Memo"};
+        p.sexChoice = "Group";
+        p.steps = {calc::unguarded(
+            {calc::set("Result", calc::integer(),
+                       [](calc::Values &v) {
+                           return calc::intResult(v.integer("Weight") * (v.choice("Age") == 0 ? 100 : 90));
+                       }),
+             calc::set("Total", calc::inText("", calc::integer(), "мл."),
+                       [](calc::Values &v) { return calc::intResult(v.integer("Weight") * 20 + 1300); }),
+             calc::line("Memo", "Назначение:"),
+             calc::line("Memo", calc::inText("Скорость - ", calc::fixed(5, 1), " мл/час"),
+                        [](calc::Values &v) { return tes::fdiv(v.integer("Weight") * 20.0, v("Rate")); }),
+             calc::line("Memo", [](calc::Values &v) { return v.male() ? "Мужчина" : "Не мужчина"; })})};
+        return p;
+    }
+    void calculate()
+    {
+        WidgetSurface surface(&page);
+        runHandler([&] { calc::press(calculation(), surface); });
+    }
+    QStringList lines() const { return memo->toPlainText().isEmpty() ? QStringList() : linesOf(memo); }
+    QLineEdit *edit(const char *name) { return find<QLineEdit>(&page, name); }
+
+    static inline const QString kPrompt = QStringLiteral("Масса тела:");
+    MessageCatcher catcher;
+    LocaleScope locale{QLocale(QLocale::Russian)};
+    QWidget page;
+    QLabel *total = new QLabel(&page);
+    QComboBox *age = new QComboBox(&page);
+    QPlainTextEdit *memo = new QPlainTextEdit(&page);
+};
+
+TEST_F(EngineOnWidgets, RequiredChoiceThenWholeNumbersIntoFieldsLabelsAndLines)
+{
+    memo->setPlainText("старая строка");
+    edit("Rate")->setText("4");
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"Выберите возраст!"});
+    EXPECT_EQ(lines(), QStringList{"старая строка"});
+    EXPECT_EQ(edit("Result")->text(), "");
+
+    // The prompt is still in the weight field: no whole number.
+    catcher.messages.clear();
+    age->setCurrentIndex(0);
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"'Масса тела:' is not a valid integer value."});
+    EXPECT_EQ(lines(), QStringList{"старая строка"});
+
+    catcher.messages.clear();
+    edit("Weight")->setText("10");
+    page.findChildren<QRadioButton *>()[0]->setChecked(true);
+    calculate();
+    EXPECT_TRUE(catcher.messages.isEmpty());
+    EXPECT_EQ(edit("Result")->text(), "1000");
+    EXPECT_EQ(total->text(), "1500мл.");
+    EXPECT_EQ(lines(), (QStringList{"Назначение:", "Скорость - 50,0 мл/час", "Мужчина"}));
+
+    // Another press empties the box first; the second radio item is no man.
+    age->setCurrentIndex(1);
+    page.findChildren<QRadioButton *>()[1]->setChecked(true);
+    calculate();
+    EXPECT_EQ(edit("Result")->text(), "900");
+    EXPECT_EQ(lines(), (QStringList{"Назначение:", "Скорость - 50,0 мл/час", "Не мужчина"}));
+}
+
+TEST_F(EngineOnWidgets, AnErrorKeepsWhatWasWrittenBeforeIt)
+{
+    age->setCurrentIndex(0);
+    edit("Weight")->setText("10");
+    edit("Rate")->setText("0");
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"Floating point division by zero."});
+    EXPECT_EQ(edit("Result")->text(), "1000");
+    EXPECT_EQ(lines(), QStringList{"Назначение:"});
+
+    catcher.messages.clear();
+    edit("Weight")->setText("30000000");
+    edit("Rate")->setText("1");
+    calculate();
+    EXPECT_EQ(catcher.messages, QStringList{"Integer overflow."});
+    EXPECT_EQ(edit("Result")->text(), "1000");
+    EXPECT_EQ(lines(), QStringList());
+}
+
+TEST_F(EngineOnWidgets, ClickEmptiesAFieldAlwaysOrOnlyWhileItShowsItsPrompt)
+{
+    page.show();
+    QTest::mouseClick(edit("Weight"), Qt::LeftButton);
+    EXPECT_EQ(edit("Weight")->text(), "");
+    edit("Weight")->setText("70");
+    QTest::mouseClick(edit("Weight"), Qt::LeftButton);
+    EXPECT_EQ(edit("Weight")->text(), "70");
+    edit("Rate")->setText("12");
+    QTest::mouseClick(edit("Rate"), Qt::RightButton);
+    EXPECT_EQ(edit("Rate")->text(), "12");
+    QTest::mouseClick(edit("Rate"), Qt::LeftButton);
+    EXPECT_EQ(edit("Rate")->text(), "");
+    edit("Result")->setText("5");
+    QTest::mouseClick(edit("Result"), Qt::LeftButton);
+    EXPECT_EQ(edit("Result")->text(), "5");
 }
 
 } // namespace

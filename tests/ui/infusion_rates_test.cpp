@@ -5,6 +5,7 @@
 
 #include "framework/widgets/screen.h"
 #include "framework/widgets/textbox.h"
+#include "screens/calculators/calc_names.h"
 #include "screens/calculators/infusion_rates.h"
 #include "screens/calculators/infusion_rates_logic.h"
 #include "screens/calculators/tform12.h"
@@ -20,6 +21,8 @@
 
 namespace tes::test {
 namespace {
+
+namespace names = calculators::names;
 
 using calculators::InfusionConverter;
 using Fields = std::map<QString, QString>;
@@ -50,12 +53,20 @@ Fields withSep(Fields fields, QChar sep)
 const std::map<QString, Fields> &goodFields()
 {
     static const std::map<QString, Fields> fields = {
-        {"BitBtn3", {{"Edit48", "5"}, {"Edit12", "200"}, {"Edit46", "50"}, {"Edit47", "80"}}},
-        {"BitBtn5", {{"Edit55", "2"}, {"Edit54", "500"}, {"Edit53", "250"}, {"Edit52", "75"}}},
-        {"BitBtn6", {{"Edit56", "2"}, {"Edit57", "400"}, {"Edit58", "200"}}},
-        {"BitBtn7", {{"Edit61", "6"}, {"Edit60", "10"}, {"Edit59", "200"}}},
-        {"BitBtn4", {{"Edit50", "500"}, {"Edit51", "8"}}},
-        {"BitBtn8", {{"Edit62", "2"}, {"Edit63", "120"}, {"Edit64", "250"}}},
+        {names::mcgKgMinCount,
+         {{names::mcgKgMinRate, "5"},
+          {names::mcgKgMinDrugMg, "200"},
+          {names::mcgKgMinSolventMl, "50"},
+          {names::mcgKgMinWeight, "80"}}},
+        {names::mgKgHourCount,
+         {{names::mgKgHourRate, "2"},
+          {names::mgKgHourDrugMg, "500"},
+          {names::mgKgHourSolventMl, "250"},
+          {names::mgKgHourWeight, "75"}}},
+        {names::mgMinCount, {{names::mgMinRate, "2"}, {names::mgMinDrugMg, "400"}, {names::mgMinSolventMl, "200"}}},
+        {names::gHourCount, {{names::gHourRate, "6"}, {names::gHourDrugG, "10"}, {names::gHourSolventMl, "200"}}},
+        {names::volumeCount, {{names::volumeMl, "500"}, {names::volumeHours, "8"}}},
+        {names::doseCount, {{names::doseMgMin, "2"}, {names::doseMinutes, "120"}, {names::doseSolutionMl, "250"}}},
     };
     return fields;
 }
@@ -109,59 +120,65 @@ const std::vector<Example> &examples()
 {
     static const std::vector<Example> all = {
         {"mcg/kg/min: rate 5, 200 mg in 50 ml, weight 80",
-         "BitBtn3",
-         goodFields().at("BitBtn3"),
+         names::mcgKgMinCount,
+         goodFields().at(names::mcgKgMinCount),
          {"4000 - мкг. в 1 мл. готового раствора!", "400 - мкг/мин.", "24,0 - мг/час.", "0,10 - мл/мин.",
           "2,0 - кап/минуту", "8,3ч. - время инфузии в часах", "", kHyphens, "Для инфузомата:", "6,0 - мл/час."}},
         {"mcg/kg/min: a strong solution in scientific form, later lines from the unrounded rate",
-         "BitBtn3",
-         {{"Edit48", "10"}, {"Edit12", "1000"}, {"Edit46", "5"}, {"Edit47", "100"}},
+         names::mcgKgMinCount,
+         {{names::mcgKgMinRate, "10"},
+          {names::mcgKgMinDrugMg, "1000"},
+          {names::mcgKgMinSolventMl, "5"},
+          {names::mcgKgMinWeight, "100"}},
          {"2E5 - мкг. в 1 мл. готового раствора!", "1000 - мкг/мин.", "60,0 - мг/час.", "0,01 - мл/мин.",
           "0,1 - кап/минуту", "16,7ч. - время инфузии в часах", "", kHyphens, "Для инфузомата:", "0,3 - мл/час."}},
         {"mg/kg/h: 2 mg/kg/h, 500 mg in 250 ml, weight 75; 2.5 mg/min shows 3",
-         "BitBtn5",
-         goodFields().at("BitBtn5"),
+         names::mgKgHourCount,
+         goodFields().at(names::mgKgHourCount),
          {"2 - мг. в 1 мл. готового раствора!", "150 - мг/час.", "3 - мг/мин.", "75 - мл/час.", "1 - мл/мин.",
           "25 - кап/мин."}},
         {"mg/kg/h: five integer digits at most, then scientific form",
-         "BitBtn5",
-         {{"Edit55", "200"}, {"Edit54", "500"}, {"Edit53", "250"}, {"Edit52", "1000"}},
+         names::mgKgHourCount,
+         {{names::mgKgHourRate, "200"},
+          {names::mgKgHourDrugMg, "500"},
+          {names::mgKgHourSolventMl, "250"},
+          {names::mgKgHourWeight, "1000"}},
          {"2 - мг. в 1 мл. готового раствора!", "2E5 - мг/час.", "3333 - мг/мин.", "1E5 - мл/час.", "1667 - мл/мин.",
           "33333 - кап/мин."}},
         {"mg/min: 2 mg/min, 400 mg in 200 ml",
-         "BitBtn6",
-         goodFields().at("BitBtn6"),
+         names::mgMinCount,
+         goodFields().at(names::mgMinCount),
          {"2,0 - мг. в 1 мл. готового раствора!", "120,0 - мг/час.", "1,0 - мл/мин.", "60,0 - мл/час.",
           "20,0 - кап/мин."}},
         {"g/h: 6 g/h, 10 g in 200 ml; the solution shown in mg per ml",
-         "BitBtn7",
-         goodFields().at("BitBtn7"),
+         names::gHourCount,
+         goodFields().at(names::gHourCount),
          {"50,0 - мг. в 1 мл. готового раствора!", "0,1 - гр/мин.", "2,0 - мл/мин.", "120,0 - мл/час.",
           "40,0 - кап/мин."}},
         {"g/h: a decimal rate; 0.025 g/min shows 0,0 but the rates use it unrounded",
-         "BitBtn7",
-         {{"Edit61", "1,5"}, {"Edit60", "10"}, {"Edit59", "200"}},
+         names::gHourCount,
+         {{names::gHourRate, "1,5"}, {names::gHourDrugG, "10"}, {names::gHourSolventMl, "200"}},
          {"50,0 - мг. в 1 мл. готового раствора!", "0,0 - гр/мин.", "0,5 - мл/мин.", "30,0 - мл/час.",
           "10,0 - кап/мин."}},
         {"volume and time: 500 ml in 8 hours",
-         "BitBtn4",
-         goodFields().at("BitBtn4"),
+         names::volumeCount,
+         goodFields().at(names::volumeCount),
          {"1,0 - мл\\мин", "62,5 - мл\\час", "20,8 - кап\\мин"}},
         {"volume and time: a negative tie rounds away from zero",
-         "BitBtn4",
-         {{"Edit50", "-3"}, {"Edit51", "1"}},
+         names::volumeCount,
+         {{names::volumeMl, "-3"}, {names::volumeHours, "1"}},
          {"-0,1 - мл\\мин", "-3,0 - мл\\час", "-1,0 - кап\\мин"}},
         {"volume and time: negative values that round to zero show no minus",
-         "BitBtn4",
-         {{"Edit50", "-1"}, {"Edit51", "24"}},
+         names::volumeCount,
+         {{names::volumeMl, "-1"}, {names::volumeHours, "24"}},
          {"0,0 - мл\\мин", "0,0 - мл\\час", "0,0 - кап\\мин"}},
         {"dose and time: 2 mg/min for 120 minutes, 250 ml",
-         "BitBtn8",
-         goodFields().at("BitBtn8"),
+         names::doseCount,
+         goodFields().at(names::doseCount),
          {"240,0 - необходимое кол-во вещества в мг.", "125,0 - мл\\час.", "41,7 - кап\\мин."}},
         {"dose and time: a decimal dose",
-         "BitBtn8",
-         {{"Edit62", "0,5"}, {"Edit63", "90"}, {"Edit64", "50"}},
+         names::doseCount,
+         {{names::doseMgMin, "0,5"}, {names::doseMinutes, "90"}, {names::doseSolutionMl, "50"}},
          {"45,0 - необходимое кол-во вещества в мг.", "33,3 - мл\\час.", "11,1 - кап\\мин."}},
     };
     return all;
@@ -179,72 +196,76 @@ struct Failure {
 const std::vector<Failure> &failures()
 {
     static const std::vector<Failure> all = {
-        {"mcg/kg/min: empty solvent", "BitBtn3", {{"Edit46", ""}}, notFloat(""), {}},
-        {"mcg/kg/min: zero solvent", "BitBtn3", {{"Edit46", "0"}}, kDivByZero, {}},
+        {"mcg/kg/min: empty solvent", names::mcgKgMinCount, {{names::mcgKgMinSolventMl, ""}}, notFloat(""), {}},
+        {"mcg/kg/min: zero solvent", names::mcgKgMinCount, {{names::mcgKgMinSolventMl, "0"}}, kDivByZero, {}},
         {"mcg/kg/min: no drug in the solution",
-         "BitBtn3",
-         {{"Edit12", "0"}},
+         names::mcgKgMinCount,
+         {{names::mcgKgMinDrugMg, "0"}},
          kDivByZero,
          {"0 - мкг. в 1 мл. готового раствора!", "400 - мкг/мин.", "24,0 - мг/час."}},
         {"mcg/kg/min: zero weight stops at the infusion time",
-         "BitBtn3",
-         {{"Edit47", "0"}},
+         names::mcgKgMinCount,
+         {{names::mcgKgMinWeight, "0"}},
          kDivByZero,
          {"4000 - мкг. в 1 мл. готового раствора!", "0 - мкг/мин.", "0,0 - мг/час.", "0,00 - мл/мин.",
           "0,0 - кап/минуту"}},
         {"mcg/kg/min: no drug and zero weight",
-         "BitBtn3",
-         {{"Edit12", "0"}, {"Edit47", "0"}},
+         names::mcgKgMinCount,
+         {{names::mcgKgMinDrugMg, "0"}, {names::mcgKgMinWeight, "0"}},
          kInvalidOp,
          {"0 - мкг. в 1 мл. готового раствора!", "0 - мкг/мин.", "0,0 - мг/час."}},
         {"mcg/kg/min: a concentration past the largest number",
-         "BitBtn3",
-         {{"Edit12", "1E308"}, {"Edit46", "0,001"}},
+         names::mcgKgMinCount,
+         {{names::mcgKgMinDrugMg, "1E308"}, {names::mcgKgMinSolventMl, "0,001"}},
          kOverflow,
          {}},
-        {"mg/kg/h: zero solvent", "BitBtn5", {{"Edit53", "0"}}, kDivByZero, {}},
+        {"mg/kg/h: zero solvent", names::mgKgHourCount, {{names::mgKgHourSolventMl, "0"}}, kDivByZero, {}},
         {"mg/kg/h: no drug in the solution",
-         "BitBtn5",
-         {{"Edit54", "0"}},
+         names::mgKgHourCount,
+         {{names::mgKgHourDrugMg, "0"}},
          kDivByZero,
          {"0 - мг. в 1 мл. готового раствора!", "150 - мг/час.", "3 - мг/мин."}},
         {"mg/kg/h: a dose past the largest number",
-         "BitBtn5",
-         {{"Edit55", "1E200"}, {"Edit52", "1E200"}},
+         names::mgKgHourCount,
+         {{names::mgKgHourRate, "1E200"}, {names::mgKgHourWeight, "1E200"}},
          kOverflow,
          {"2 - мг. в 1 мл. готового раствора!"}},
-        {"mg/min: zero solvent", "BitBtn6", {{"Edit58", "0"}}, kDivByZero, {}},
+        {"mg/min: zero solvent", names::mgMinCount, {{names::mgMinSolventMl, "0"}}, kDivByZero, {}},
         {"mg/min: no drug in the solution",
-         "BitBtn6",
-         {{"Edit57", "0"}},
+         names::mgMinCount,
+         {{names::mgMinDrugMg, "0"}},
          kDivByZero,
          {"0,0 - мг. в 1 мл. готового раствора!", "120,0 - мг/час."}},
         {"mg/min: no drug and zero rate",
-         "BitBtn6",
-         {{"Edit57", "0"}, {"Edit56", "0"}},
+         names::mgMinCount,
+         {{names::mgMinDrugMg, "0"}, {names::mgMinRate, "0"}},
          kInvalidOp,
          {"0,0 - мг. в 1 мл. готового раствора!", "0,0 - мг/час."}},
-        {"g/h: zero solvent", "BitBtn7", {{"Edit59", "0"}}, kDivByZero, {}},
+        {"g/h: zero solvent", names::gHourCount, {{names::gHourSolventMl, "0"}}, kDivByZero, {}},
         {"g/h: no drug in the solution",
-         "BitBtn7",
-         {{"Edit60", "0"}},
+         names::gHourCount,
+         {{names::gHourDrugG, "0"}},
          kDivByZero,
          {"0,0 - мг. в 1 мл. готового раствора!", "0,1 - гр/мин."}},
-        {"volume and time: zero time", "BitBtn4", {{"Edit51", "0"}}, kDivByZero, {}},
-        {"volume and time: no volume in no time", "BitBtn4", {{"Edit50", "0"}, {"Edit51", "0"}}, kInvalidOp, {}},
+        {"volume and time: zero time", names::volumeCount, {{names::volumeHours, "0"}}, kDivByZero, {}},
+        {"volume and time: no volume in no time",
+         names::volumeCount,
+         {{names::volumeMl, "0"}, {names::volumeHours, "0"}},
+         kInvalidOp,
+         {}},
         {"dose and time: zero volume",
-         "BitBtn8",
-         {{"Edit64", "0"}},
+         names::doseCount,
+         {{names::doseSolutionMl, "0"}},
          kDivByZero,
          {"240,0 - необходимое кол-во вещества в мг."}},
         {"dose and time: zero operation time",
-         "BitBtn8",
-         {{"Edit63", "0"}},
+         names::doseCount,
+         {{names::doseMinutes, "0"}},
          kDivByZero,
          {"0,0 - необходимое кол-во вещества в мг."}},
         {"dose and time: zero dose",
-         "BitBtn8",
-         {{"Edit62", "0"}},
+         names::doseCount,
+         {{names::doseMgMin, "0"}},
          kInvalidOp,
          {"0,0 - необходимое кол-во вещества в мг."}},
     };
@@ -259,12 +280,14 @@ struct ReadingOrder {
 };
 
 const std::vector<ReadingOrder> kReadingOrders = {
-    {"BitBtn3", {{"Edit12", 0}, {"Edit46", 0}, {"Edit48", 1}, {"Edit47", 1}}},
-    {"BitBtn5", {{"Edit54", 0}, {"Edit53", 0}, {"Edit55", 1}, {"Edit52", 1}}},
-    {"BitBtn6", {{"Edit57", 0}, {"Edit58", 0}, {"Edit56", 1}}},
-    {"BitBtn7", {{"Edit60", 0}, {"Edit59", 0}, {"Edit61", 1}}},
-    {"BitBtn4", {{"Edit50", 0}, {"Edit51", 0}}},
-    {"BitBtn8", {{"Edit62", 0}, {"Edit63", 0}, {"Edit64", 1}}},
+    {names::mcgKgMinCount,
+     {{names::mcgKgMinDrugMg, 0}, {names::mcgKgMinSolventMl, 0}, {names::mcgKgMinRate, 1}, {names::mcgKgMinWeight, 1}}},
+    {names::mgKgHourCount,
+     {{names::mgKgHourDrugMg, 0}, {names::mgKgHourSolventMl, 0}, {names::mgKgHourRate, 1}, {names::mgKgHourWeight, 1}}},
+    {names::mgMinCount, {{names::mgMinDrugMg, 0}, {names::mgMinSolventMl, 0}, {names::mgMinRate, 1}}},
+    {names::gHourCount, {{names::gHourDrugG, 0}, {names::gHourSolventMl, 0}, {names::gHourRate, 1}}},
+    {names::volumeCount, {{names::volumeMl, 0}, {names::volumeHours, 0}}},
+    {names::doseCount, {{names::doseMgMin, 0}, {names::doseMinutes, 0}, {names::doseSolutionMl, 1}}},
 };
 
 struct Separator {
@@ -331,7 +354,8 @@ TEST_P(InfusionConverters, FirstBadFieldInReadingOrderIsNamed)
 TEST_P(InfusionConverters, NumberWithTheOtherSeparatorIsNotANumber)
 {
     const QString weight = QStringLiteral("80") + GetParam().other + QStringLiteral("5");
-    const Outcome out = convert("BitBtn3", goodWith("BitBtn3", {{"Edit47", weight}}), sep());
+    const Outcome out =
+        convert(names::mcgKgMinCount, goodWith(names::mcgKgMinCount, {{names::mcgKgMinWeight, weight}}), sep());
     EXPECT_EQ(out.error.toStdString(), notFloat(weight).toStdString());
     EXPECT_EQ(text(out.lines), "4000 - мкг. в 1 мл. готового раствора!");
 }
@@ -374,7 +398,7 @@ void typeAndPress(QWidget *root, const QString &button, const Fields &fields)
     press(root, button);
 }
 
-QPlainTextEdit *memoOf(QWidget *root) { return find<QPlainTextEdit>(root, "Memo1"); }
+QPlainTextEdit *memoOf(QWidget *root) { return find<QPlainTextEdit>(root, names::rateLines); }
 
 QStringList memoLines(QWidget *root)
 {
@@ -410,41 +434,43 @@ TEST(InfusionRatesPage, LayoutOfTheConverters)
         std::vector<std::pair<QString, QString>> inputs;
     };
     const Place places[] = {
-        {"BitBtn3",
+        {names::mcgKgMinCount,
          "TabSheet7",
          "",
-         {{"Edit48", "Скорость инфузии в мкг\\кг\\мин:"},
-          {"Edit12", "Количество мг в растворе:"},
-          {"Edit46", "Объем растворителя в мл.:"},
-          {"Edit47", "Масса тела:"}}},
-        {"BitBtn5",
+         {{names::mcgKgMinRate, "Скорость инфузии в мкг\\кг\\мин:"},
+          {names::mcgKgMinDrugMg, "Количество мг в растворе:"},
+          {names::mcgKgMinSolventMl, "Объем растворителя в мл.:"},
+          {names::mcgKgMinWeight, "Масса тела:"}}},
+        {names::mgKgHourCount,
          "TabSheet8",
          "",
-         {{"Edit55", "Скорость инфузии в мг\\кг\\час:"},
-          {"Edit54", "Количество мг в растворе:"},
-          {"Edit53", "Объем растворителя в мл.:"},
-          {"Edit52", "Масса тела:"}}},
-        {"BitBtn6",
+         {{names::mgKgHourRate, "Скорость инфузии в мг\\кг\\час:"},
+          {names::mgKgHourDrugMg, "Количество мг в растворе:"},
+          {names::mgKgHourSolventMl, "Объем растворителя в мл.:"},
+          {names::mgKgHourWeight, "Масса тела:"}}},
+        {names::mgMinCount,
          "TabSheet9",
          "",
-         {{"Edit56", "Скорость инфузии в мг\\мин:"},
-          {"Edit57", "Количество мг в растворе:"},
-          {"Edit58", "Объем растворителя в мл.:"}}},
-        {"BitBtn7",
+         {{names::mgMinRate, "Скорость инфузии в мг\\мин:"},
+          {names::mgMinDrugMg, "Количество мг в растворе:"},
+          {names::mgMinSolventMl, "Объем растворителя в мл.:"}}},
+        {names::gHourCount,
          "TabSheet10",
          "",
-         {{"Edit61", "Скорость инфузии в г\\час:"},
-          {"Edit60", "Количество гр. в растворе:"},
-          {"Edit59", "Объем растворителя в мл.:"}}},
-        {"BitBtn4",
+         {{names::gHourRate, "Скорость инфузии в г\\час:"},
+          {names::gHourDrugG, "Количество гр. в растворе:"},
+          {names::gHourSolventMl, "Объем растворителя в мл.:"}}},
+        {names::volumeCount,
          "BitBtn4Frame",
          "Расчет скорости из объема и времени ",
-         {{"Edit50", "Сколько требуется прокапать р-ра в мл.:"},
-          {"Edit51", "За сколько часов необходимо прокапать: "}}},
-        {"BitBtn8",
+         {{names::volumeMl, "Сколько требуется прокапать р-ра в мл.:"},
+          {names::volumeHours, "За сколько часов необходимо прокапать: "}}},
+        {names::doseCount,
          "BitBtn8Frame",
          "Расчет скорости и кол-ва вещества:",
-         {{"Edit62", "Доза в мг\\мин:"}, {"Edit63", "Время операции в минутах:"}, {"Edit64", "Объем раствора в мл.:"}}},
+         {{names::doseMgMin, "Доза в мг\\мин:"},
+          {names::doseMinutes, "Время операции в минутах:"},
+          {names::doseSolutionMl, "Объем раствора в мл.:"}}},
     };
     for (const Place &place : places) {
         SCOPED_TRACE(place.button.toStdString());
@@ -498,7 +524,7 @@ TEST_P(InfusionRatesPageTest, ErrorShowsItsMessageAndKeepsTheEarlierLines)
     for (const Failure &f : failures()) {
         SCOPED_TRACE(f.what);
         // The box still holds another converter's lines: the press empties it.
-        typeAndPress(&p.page, "BitBtn4", withSep(goodFields().at("BitBtn4"), sep()));
+        typeAndPress(&p.page, names::volumeCount, withSep(goodFields().at(names::volumeCount), sep()));
         ASSERT_EQ(memoLines(&p.page).size(), 3);
         catcher.messages.clear();
 
@@ -511,9 +537,9 @@ TEST_P(InfusionRatesPageTest, ErrorShowsItsMessageAndKeepsTheEarlierLines)
 TEST_P(InfusionRatesPageTest, FieldTypedWithTheOtherSeparator)
 {
     const QString weight = QStringLiteral("80") + GetParam().other + QStringLiteral("5");
-    Fields fields = withSep(goodFields().at("BitBtn3"), sep());
-    fields["Edit47"] = weight;
-    typeAndPress(&p.page, "BitBtn3", fields);
+    Fields fields = withSep(goodFields().at(names::mcgKgMinCount), sep());
+    fields[names::mcgKgMinWeight] = weight;
+    typeAndPress(&p.page, names::mcgKgMinCount, fields);
     EXPECT_EQ(text(catcher.messages), ("'" + weight + "' is not a valid floating point value.").toStdString());
     EXPECT_EQ(text(memoLines(&p.page)), "4000 - мкг. в 1 мл. готового раствора!");
 }
@@ -521,8 +547,8 @@ TEST_P(InfusionRatesPageTest, FieldTypedWithTheOtherSeparator)
 // A converter reads only its own fields: the others may hold anything.
 TEST_P(InfusionRatesPageTest, ConvertersAreIndependent)
 {
-    typeAndPress(&p.page, "BitBtn4", {{"Edit50", "abc"}, {"Edit51", ""}});
-    typeAndPress(&p.page, "BitBtn6", withSep(goodFields().at("BitBtn6"), sep()));
+    typeAndPress(&p.page, names::volumeCount, {{names::volumeMl, "abc"}, {names::volumeHours, ""}});
+    typeAndPress(&p.page, names::mgMinCount, withSep(goodFields().at(names::mgMinCount), sep()));
     EXPECT_EQ(text(memoLines(&p.page)), text(withSep({"2,0 - мг. в 1 мл. готового раствора!", "120,0 - мг/час.",
                                                       "1,0 - мл/мин.", "60,0 - мл/час.", "20,0 - кап/мин."},
                                                      sep())));
@@ -545,7 +571,7 @@ TEST(InfusionRatesOnForm12, ConvertersWorkOnTheCalculatorsScreen)
 
     // Every control of the converters is on that page, and its name is
     // nowhere else on the screen (the screen has one Memo1).
-    QStringList names = {"PageControl3", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", "Memo1"};
+    QStringList names = {"PageControl3", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", names::rateLines};
     for (const InfusionConverter &c : calculators::infusionConverters()) {
         names << c.button;
         for (const calculators::InfusionInput &input : c.inputs)
@@ -559,13 +585,13 @@ TEST(InfusionRatesOnForm12, ConvertersWorkOnTheCalculatorsScreen)
 
     const int shownPage = pageControl1->currentIndex();
     pageControl1->setCurrentWidget(tabSheet2);
-    typeAndPress(tabSheet2, "BitBtn6", goodFields().at("BitBtn6"));
+    typeAndPress(tabSheet2, names::mgMinCount, goodFields().at(names::mgMinCount));
     EXPECT_EQ(text(memoLines(tabSheet2)), text({"2,0 - мг. в 1 мл. готового раствора!", "120,0 - мг/час.",
                                                 "1,0 - мл/мин.", "60,0 - мл/час.", "20,0 - кап/мин."}));
     EXPECT_EQ(text(catcher.messages), "");
 
     // Leave the shared screen as it was found.
-    for (const auto &[field, value] : goodFields().at("BitBtn6"))
+    for (const auto &[field, value] : goodFields().at(names::mgMinCount))
         find<QLineEdit>(tabSheet2, field)->clear();
     memoOf(tabSheet2)->clear();
     find<QTabWidget>(tabSheet2, "PageControl3")->setCurrentIndex(0);
