@@ -303,7 +303,9 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .check = checkAlcoholFields,
          .onCalculate = writeAlcoholScore,
          .onAgain = clearAlcoholScore});
-    setTextColour(page->label(names::alcoholVerdict), colour::kMaroon);
+    QLabel *verdict = page->label(names::alcoholVerdict);
+    setTextColour(verdict, colour::kMaroon);
+    verdict->setMinimumWidth(640); // the longer verdict, with its leading spaces
 
     row = 0;
     for (const LabField &lab : kAlcoholLabs) {
@@ -395,16 +397,14 @@ void buildCongestiveLiverPage(SectionScreen &screen, QWidget *host)
         .calc = names::congestiveCalc,
         .again = names::congestiveAgain,
     });
-    def.conclusions[0] = {.text = "Цирроз печени!",
-                          .caption = "Цирроз печени:",
-                          .captionName = "Label24",
-                          .valueName = names::cirrhosisShare,
-                          .barName = names::cirrhosisBar};
-    def.conclusions[1] = {.text = "Застойная печень!",
-                          .caption = "Застойная печень:",
-                          .captionName = "Label25",
-                          .valueName = names::congestiveShare,
-                          .barName = names::congestiveBar};
+    def.conclusions[0].caption = "Цирроз печени:";
+    def.conclusions[0].captionName = "Label24";
+    def.conclusions[0].valueName = names::cirrhosisShare;
+    def.conclusions[0].barName = names::cirrhosisBar;
+    def.conclusions[1].caption = "Застойная печень:";
+    def.conclusions[1].captionName = "Label25";
+    def.conclusions[1].valueName = names::congestiveShare;
+    def.conclusions[1].barName = names::congestiveBar;
     def.percentGroup = "GroupBox18";
     // The buttons swap last: an empty tally fails in the percent panel with
     // Calculate still shown.
