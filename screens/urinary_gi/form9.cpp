@@ -1,12 +1,61 @@
+// The gastrointestinal screen: three side buttons, each showing one page
+// group (stomach and duodenum, intestine, liver).
+
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
+#include "screens/urinary_gi/gi_names.h"
+#include "screens/urinary_gi/gi_pages.h"
 #include "screens/urinary_gi/urinary_gi_screens.h"
 
 namespace tes {
 
-std::unique_ptr<QDialog> makeForm9()
+namespace {
+ScreenDef form9()
 {
-    return buildScreen({.name = "Form9", .caption = "Желудочно-кишечный тракт:", .size = {1016, 700}, .panel = false});
+    using namespace gi;
+    return {
+        .name = names::screen,
+        .caption = "Желудочно-кишечный тракт:",
+        .size = {1016, 703},
+        .sideButtons = {{.name = names::stomachButton, .caption = "Желудок и 12п", .shows = 0},
+                        {.name = names::intestineButton, .caption = "Б. кишечника", .shows = 1},
+                        {.name = names::liverButton, .caption = "Б. печени", .shows = 2}},
+        .groups =
+            {
+                {.name = names::stomachGroup,
+                 .pages = {{.name = names::dyspepsiaPage,
+                            .caption = "Функциональная дисп. и язв. болезнь",
+                            .build = buildDyspepsiaPage},
+                           {.name = names::ulcerPage,
+                            .caption = "Доброкачеств. и злокачеств. язва желудка",
+                            .build = buildUlcerPage}}},
+                {.name = names::intestineGroup,
+                 .pages = {{.name = names::enteritisPage,
+                            .caption = "Хр. энтерит и Хр. неязвенный колит:",
+                            .build = buildEnteritisPage},
+                           {.name = names::insufficiencyPage,
+                            .caption = "Энтеральная и панкреатическая недостаточность:",
+                            .build = buildInsufficiencyPage},
+                           {.name = names::dyskinesiaPage,
+                            .caption = "Дискинезия толстой к-ки и хр. колит:",
+                            .build = buildDyskinesiaPage}}},
+                {.name = names::liverGroup,
+                 .pages =
+                     {{.name = names::hepatitisPage,
+                       .caption = "Аутоимунный и хр. гепатиты:",
+                       .build = buildHepatitisPage},
+                      {.name = names::cirrhosisPhasePage, .caption = "Фазы цирроза:", .build = buildCirrhosisPhasePage},
+                      {.name = names::alcoholPage,
+                       .caption = "Хр. алкогольная интоксикация:",
+                       .build = buildAlcoholPage},
+                      {.name = names::congestivePage,
+                       .caption = "Цирроз и застойная печень:",
+                       .build = buildCongestiveLiverPage}}},
+            },
+    };
 }
+} // namespace
+
+std::unique_ptr<QDialog> makeForm9() { return buildScreen(form9()); }
 
 } // namespace tes
