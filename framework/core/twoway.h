@@ -12,8 +12,8 @@ namespace tes::kit {
 struct TwoWaySign {
     QString name;
     QString prompt;
-    QString first;  // votes for conclusion 0
-    QString second; // votes for conclusion 1
+    QString first;            // votes for conclusion 0
+    QString second;           // votes for conclusion 1
     QString againPrompt = {}; // restored by Again when it differs from `prompt`
 };
 

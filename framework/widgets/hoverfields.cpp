@@ -11,8 +11,7 @@
 
 namespace tes {
 
-HoverFields::HoverFields(SectionScreen &screen, QWidget *itemsParent, HoverFieldsDef def,
-                         std::vector<QWidget *> fields)
+HoverFields::HoverFields(SectionScreen &screen, QWidget *itemsParent, HoverFieldsDef def, std::vector<QWidget *> fields)
     : QObject(itemsParent), screen_(screen), def_(std::move(def)), fields_(std::move(fields))
 {
     for (std::size_t i = 0; i < def_.items.size(); ++i) {

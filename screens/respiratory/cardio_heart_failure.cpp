@@ -53,11 +53,12 @@ HoverListDef nyhaList()
 
 HoverFieldsDef killipList()
 {
-    return {.items = {{.name = "Label7", .caption = "I. Клинических признаков СН нет. ", .texts = {"     33%", "      6%"}},
-                      {.name = "Label8", .caption = "II. Умеренная СН.", .texts = {"     38%", "     17%"}},
-                      {.name = "Label9", .caption = "III. Отек легких.", .texts = {"     10%", "     38%"}},
-                      {.name = "Label10", .caption = "IV. Кардиогенный шок.", .texts = {"     19%", "     81%"}}},
-            .normal = colour::kBlue};
+    return {
+        .items = {{.name = "Label7", .caption = "I. Клинических признаков СН нет. ", .texts = {"     33%", "      6%"}},
+                  {.name = "Label8", .caption = "II. Умеренная СН.", .texts = {"     38%", "     17%"}},
+                  {.name = "Label9", .caption = "III. Отек легких.", .texts = {"     10%", "     38%"}},
+                  {.name = "Label10", .caption = "IV. Кардиогенный шок.", .texts = {"     19%", "     81%"}}},
+        .normal = colour::kBlue};
 }
 
 QLabel *title(const QString &name, const QString &text)
@@ -100,8 +101,8 @@ QLineEdit *valueField(const QString &name)
 
 void buildNyha(SectionScreen &screen, QVBoxLayout *page)
 {
-    page->addWidget(title(names::nyhaTitle,
-                          "Классификация сердечной недостаточности Нью-йорской классификации кардиологов:"));
+    page->addWidget(
+        title(names::nyhaTitle, "Классификация сердечной недостаточности Нью-йорской классификации кардиологов:"));
     QGroupBox *classes = makeGroup(names::nyhaClassGroup, "Функциональный класс:");
     QPlainTextEdit *definition = makeTextBox(names::nyhaDefinition, {}, 1, true);
     QPlainTextEdit *terms = makeTextBox(names::nyhaTerms, {}, 1, true);
