@@ -3,9 +3,12 @@
 
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
+#include "framework/widgets/wrappedtabs.h"
 #include "screens/urinary_gi/kidney_names.h"
 #include "screens/urinary_gi/kidney_pages.h"
 #include "screens/urinary_gi/urinary_gi_screens.h"
+
+#include <QTabWidget>
 
 namespace tes {
 
@@ -33,6 +36,8 @@ ScreenDef form8()
                         {.name = chronicPage,
                          .caption = "Хр. гломерулонефрит и хр. пиелонефрит",
                          .build = kidney::buildChronicPage}}}},
+        // The five long tab captions wrap onto two rows.
+        .finish = [](SectionScreen &screen) { wrapTabs(screen.findChild<QTabWidget *>(pages), 3); },
     };
 }
 } // namespace

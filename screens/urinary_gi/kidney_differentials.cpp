@@ -10,7 +10,7 @@
 #include "screens/urinary_gi/kidney_names.h"
 #include "screens/urinary_gi/kidney_pages.h"
 
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace tes::kidney {
@@ -216,6 +216,17 @@ const std::vector<kit::Input> kFormSigns = {
                {.text = "Олигурия и недостаточность концентрационной функции почек ", .votes = {{mixed}}}}},
 };
 
+// The first half of the inputs (rounded up) in column 0, the rest in column 1.
+std::vector<kit::Input> inTwoColumns(std::vector<kit::Input> inputs)
+{
+    const std::size_t half = (inputs.size() + 1) / 2;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i].column = i < half ? 0 : 1;
+        inputs[i].row = static_cast<int>(i < half ? i : i - half);
+    }
+    return inputs;
+}
+
 void section(SectionScreen &screen, QWidget *host, kit::PageDef def)
 {
     def.resultGroupCaption = "Заключение:";
@@ -257,13 +268,16 @@ void buildPyelonephritisPage(SectionScreen &screen, QWidget *page)
 void buildFailureStasisPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    auto *row = new QHBoxLayout(page);
+    // The sections one above the other, so that the second one's caption
+    // shows whole; the first one's signs in two columns to leave room.
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
     auto *failure = new QWidget;
     auto *stasis = new QWidget;
-    row->addWidget(failure, 1);
-    row->addWidget(stasis, 1);
+    column->addWidget(failure);
+    column->addWidget(stasis);
     section(screen, failure,
-            {.inputs = kit::twoWayInputs(kRenalFailureSigns),
+            {.inputs = inTwoColumns(kit::twoWayInputs(kRenalFailureSigns)),
              .inputGroupCaption = "Признаки:",
              .headingName = renalFailureTitle,
              .heading = " Дифференциальный диагноз острого гломерулонефрита и острой почечной недостаточности: ",

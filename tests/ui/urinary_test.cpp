@@ -7,6 +7,9 @@
 
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QToolButton>
+
+#include <map>
 
 namespace tes::test {
 namespace {
@@ -163,6 +166,29 @@ TEST_F(Urinary, ScreenTabsAndTitles)
               "Дифференциальная диагностика хронического гломерилонефрита и хронического пиелонефрита:");
     EXPECT_EQ(textOf(form, "ComboBox1"), "Хронологическая связь со стрептококковой инфекцией");
     EXPECT_EQ(find<QComboBox>(form, "ComboBox14")->itemText(0), "Да ");
+}
+
+// The five tab captions wrap onto two rows of tab buttons, all visible at once.
+TEST_F(Urinary, TabsWrapOntoTwoRows)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    auto *tabs = find<QTabWidget>(form, n::pages);
+    std::map<QString, QToolButton *> buttons;
+    for (QToolButton *b : form->findChildren<QToolButton *>())
+        if (b->isVisible())
+            buttons[b->text()] = b;
+    for (int i = 0; i < tabs->count(); ++i)
+        ASSERT_TRUE(buttons.count(tabs->tabText(i))) << tabs->tabText(i).toStdString();
+    QToolButton *forms = buttons["Формы хр. гломерулонефрита:"];
+    QToolButton *first = buttons["Острый и хрон. гломерулонефрит"];
+    EXPECT_GT(forms->y(), first->y()); // on the second row
+    EXPECT_TRUE(first->isChecked());
+    forms->click();
+    EXPECT_EQ(tabs->currentWidget()->objectName(), n::formsPage);
+    EXPECT_TRUE(forms->isChecked());
+    showPage(form, n::chronicPage);
+    EXPECT_TRUE(buttons["Хр. гломерулонефрит и хр. пиелонефрит"]->isChecked());
+    EXPECT_FALSE(forms->isChecked());
 }
 
 // The restored prompt of ComboBox19 differs from its first one.
