@@ -1,13 +1,50 @@
+// The cardiovascular screen: three side buttons, each showing one page group
+// (heart failure, angina, myocardial infarction).
+
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
+#include "screens/respiratory/cardio_names.h"
+#include "screens/respiratory/cardio_pages.h"
 #include "screens/respiratory/respiratory_screens.h"
 
 namespace tes {
 
-std::unique_ptr<QDialog> makeForm6()
+namespace {
+ScreenDef form6()
 {
-    return buildScreen(
-        {.name = "Form6", .caption = "Сердечно-сосудистая система:", .size = {1016, 700}, .panel = false});
+    using namespace cardio::names;
+    return {
+        .name = form,
+        .caption = "Сердечно-сосудистая система:",
+        .size = {1016, 701},
+        .sideButtons = {{.name = heartFailureButton, .caption = "СН", .shows = 0},
+                        {.name = anginaButton, .caption = "Стенокардия", .shows = 1},
+                        {.name = infarctionButton, .caption = "ИМ", .shows = 2}},
+        .groups =
+            {
+                {.name = heartFailureGroup,
+                 .pages = {{.name = heartFailurePage, .caption = "СН:", .build = cardio::buildHeartFailurePage}}},
+                {.name = anginaGroup,
+                 .pages = {{.name = exertionalPage,
+                            .caption = "Вазоспастическая и стенокардия напряжения:",
+                            .build = cardio::buildExertionalPage},
+                           {.name = microvascularPage,
+                            .caption = "Микроваскулярная и атеросклеротическая стенокардия:",
+                            .build = cardio::buildMicrovascularPage}},
+                 .active = exertionalPage},
+                {.name = infarctionGroup,
+                 .pages = {{.name = ecgPage,
+                            .caption = "ЭКГ при ТЭЛА и заднедиафрагмальном ИМ:",
+                            .build = cardio::buildEcgPage},
+                           {.name = asthmaPage,
+                            .caption = "Сердечная и бронхиальная астма:",
+                            .build = cardio::buildAsthmaPage}},
+                 .active = asthmaPage},
+            },
+    };
 }
+} // namespace
+
+std::unique_ptr<QDialog> makeForm6() { return buildScreen(form6()); }
 
 } // namespace tes

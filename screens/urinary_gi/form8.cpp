@@ -1,12 +1,47 @@
+// The urinary system screen: five tab pages of kidney differentials, no side
+// buttons.
+
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
+#include "framework/widgets/wrappedtabs.h"
+#include "screens/urinary_gi/kidney_names.h"
+#include "screens/urinary_gi/kidney_pages.h"
 #include "screens/urinary_gi/urinary_gi_screens.h"
+
+#include <QTabWidget>
 
 namespace tes {
 
-std::unique_ptr<QDialog> makeForm8()
+namespace {
+ScreenDef form8()
 {
-    return buildScreen({.name = "Form8", .caption = "Мочевыделительная система:", .size = {1016, 700}, .panel = false});
+    using namespace kidney::names;
+    return {
+        .name = form,
+        .caption = "Мочевыделительная система:",
+        .size = {1016, 708},
+        .panel = false,
+        .groups =
+            {{.name = pages,
+              .pages = {{.name = exacerbationPage,
+                         .caption = "Острый и хрон. гломерулонефрит",
+                         .build = kidney::buildExacerbationPage},
+                        {.name = pyelonephritisPage,
+                         .caption = "Острый гломерулонефрит и пиелонефрит",
+                         .build = kidney::buildPyelonephritisPage},
+                        {.name = failureStasisPage,
+                         .caption = "острый гломерулонефрит, ОПН, \"застояная почка\"",
+                         .build = kidney::buildFailureStasisPage},
+                        {.name = formsPage, .caption = "Формы хр. гломерулонефрита:", .build = kidney::buildFormsPage},
+                        {.name = chronicPage,
+                         .caption = "Хр. гломерулонефрит и хр. пиелонефрит",
+                         .build = kidney::buildChronicPage}}}},
+        // The five long tab captions wrap onto two rows.
+        .finish = [](SectionScreen &screen) { wrapTabs(screen.findChild<QTabWidget *>(pages), 3); },
+    };
 }
+} // namespace
+
+std::unique_ptr<QDialog> makeForm8() { return buildScreen(form8()); }
 
 } // namespace tes
