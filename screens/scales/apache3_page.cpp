@@ -11,6 +11,7 @@
 #include "screens/scales/apache_names.h"
 #include "screens/scales/scales_pages.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -463,6 +464,7 @@ void placeResults(kit::Page &page)
         setTextColour(label, colour::kLime);
         setBackground(label, Qt::black);
         label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(120);
         results->addWidget(label->parentWidget());
     }
     auto *buttons = new QHBoxLayout;
@@ -481,8 +483,14 @@ void buildApache3Page(SectionScreen &screen, QWidget *host)
     frameFindings(*page);
     frameCategories(*page);
     placeResults(*page);
-    page->inputGrid()->setColumnStretch(0, 2);
-    page->inputGrid()->setColumnStretch(1, 3);
+    // The selectors share the width; the category list gets the room its
+    // long rows need.
+    for (QComboBox *selector : host->findChildren<QComboBox *>()) {
+        selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        selector->setMinimumContentsLength(8);
+    }
+    page->inputGrid()->setColumnStretch(0, 1);
+    page->inputGrid()->setColumnStretch(1, 1);
 }
 
 } // namespace tes::scales

@@ -302,6 +302,24 @@ TEST_F(ScorePages, ClearStartsOver)
     }
 }
 
+// The creatinine bands (µmol/l) of the published SOFA: each item alone
+// scores its points, in list order.
+TEST_F(ScorePages, CreatinineBands)
+{
+    openPage(&form, "TabSheet1");
+    const std::pair<const char *, const char *> bands[] = {
+        {"Менее 110", "0"}, {"110-170", "1"}, {"171-299", "2"}, {"300-440", "3"}, {"Более 440", "4"}};
+    auto *creatinine = find<QComboBox>(&form, "ComboBox4");
+    ASSERT_NE(creatinine, nullptr);
+    ASSERT_EQ(creatinine->count(), static_cast<int>(std::size(bands)));
+    for (int i = 0; i < creatinine->count(); ++i) {
+        SCOPED_TRACE(bands[i].first);
+        EXPECT_EQ(creatinine->itemText(i), bands[i].first);
+        chooseItem(&form, "ComboBox4", bands[i].first);
+        EXPECT_EQ(textOf(&form, "Label1"), bands[i].second);
+    }
+}
+
 // Stepping through a selector's items with the keyboard counts only the item
 // it ends on.
 TEST_F(ScorePages, KeyboardSteppingCountsTheLastItemOnly)
