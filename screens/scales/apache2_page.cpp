@@ -33,6 +33,7 @@ kit::PageDef apache2Page()
     return {
         .inputs =
             {
+                // Age 65-74 scores 5, as the published score does.
                 {.name = n::age,
                  .caption = "Оценка возраста:",
                  .items = {{.text = "Менее 44", .points = 0},
@@ -131,6 +132,8 @@ kit::PageDef apache2Page()
                            {.text = "7,25-7,32", .points = 2},
                            {.text = "7,15-7,24", .points = 3},
                            {.text = "< 7,15", .points = 4}}},
+                // Counted only without an arterial pH (apache2Total); the top band
+                // ">= 52" as in the published score.
                 {.name = n::bicarbonate,
                  .prompt = "НСО3 (ммоль\\л):",
                  .items = {{.text = ">= 52", .points = 4},

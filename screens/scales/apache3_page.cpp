@@ -306,6 +306,7 @@ kit::PageDef apache3Page()
                            {.text = "50-69", .points = 5},
                            {.text = "70-79", .points = 2},
                            {.text = "> 79", .points = 0}}},
+                // The last, top band as in the published score.
                 {.name = n::aado2,
                  .prompt = "АаDO2 при FiO2<0,5:",
                  .items = {{.text = "< 100", .points = 0},
@@ -325,6 +326,7 @@ kit::PageDef apache3Page()
                            {.text = "3,0-19,9", .points = 0},
                            {.text = "20,0-24,9", .points = 1},
                            {.text = "> 24,9", .points = 5}}},
+                // The last, top band as in the published score.
                 {.name = n::creatinine,
                  .prompt = "Креатинин (мкмоль\\л):",
                  .items = {{.text = "< 40", .points = 3},
@@ -353,6 +355,7 @@ kit::PageDef apache3Page()
                            {.text = "120-134", .points = 2},
                            {.text = "135-154", .points = 0},
                            {.text = "> 154", .points = 4}}},
+                // The last, top band as in the published score.
                 {.name = n::protein,
                  .prompt = "Белок (г\\л):",
                  .items = {{.text = "< 20", .points = 11},

@@ -55,6 +55,7 @@ kit::PageDef sofaPage()
                            {.text = "Менее 20", .points = 4}},
                  .row = 2,
                  .column = 0},
+                // The published creatinine bands (µmol/l).
                 {.name = n::creatinine,
                  .caption = "Креатинин (мкмоль\\л):",
                  .items = {{.text = "Менее 110", .points = 0},
