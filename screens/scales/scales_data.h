@@ -1,14 +1,14 @@
 #pragma once
-// Declared content of the severity scales screen's pages.
+// Declared content of the severity scales screen's live pages.
 
-#include "framework/widgets/scorepage.h"
+#include "framework/widgets/pagekit.h"
 
 #include <QStringList>
 
 namespace tes::scales {
 
 // The SOFA page: seven organ selectors with a live total.
-LiveScoreDef sofaPage();
+kit::PageDef sofaPage();
 
 // The fixed legend under the SOFA total: its group caption and lines.
 struct Legend {
@@ -18,11 +18,10 @@ struct Legend {
 Legend sofaLegend();
 
 // The SOFA total: every organ's points once, the kidney scored once as the
-// worse of the creatinine and the urine-output points (positions in
-// `selectors` of the two renal selectors).
-ScoreRule sofaRule(std::size_t creatinine, std::size_t diuresis);
+// worse of the creatinine and the urine-output points.
+std::optional<long long> sofaTotal(const kit::PageReading &reading);
 
 // The SAPS II page: fifteen selectors with a live total.
-LiveScoreDef saps2Page();
+kit::PageDef saps2Page();
 
 } // namespace tes::scales

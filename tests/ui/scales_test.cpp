@@ -179,7 +179,7 @@ const LiveCase kLiveCases[] = {
      {{"ComboBox1", "3-5", "4"},
       {"ComboBox2", "Менее 100", "8"},
       {"ComboBox7", "Менее 20", "12"},
-      {"ComboBox4", "Более 400", "16"},
+      {"ComboBox4", "Более 440", "16"},
       {"ComboBox5", "Менее 200", "16"},
       {"ComboBox6", "Более 204", "20"},
       {"ComboBox3", "Допамин >5 мкг\\кг*мин, или адреналин >0,1 мкг\\мин или норадреналин >0,1 мкг\\мин", "24"}}},
@@ -194,21 +194,21 @@ const LiveCase kLiveCases[] = {
     // The kidney counts once, with the worse of creatinine and diuresis.
     {"SofaKidneyCreatinineWorse",
      "TabSheet1",
-     {{"ComboBox4", "Более 400", "4"}, {"ComboBox5", "200-500", "4"}, {"ComboBox5", "Более 500мл в сутки", "4"}}},
+     {{"ComboBox4", "Более 440", "4"}, {"ComboBox5", "200-500", "4"}, {"ComboBox5", "Более 500мл в сутки", "4"}}},
     {"SofaKidneyDiuresisWorse",
      "TabSheet1",
-     {{"ComboBox4", "100-170", "1"},
+     {{"ComboBox4", "110-170", "1"},
       {"ComboBox5", "200-500", "3"},
       {"ComboBox5", "Менее 200", "4"},
-      {"ComboBox4", "300-400", "4"},
-      {"ComboBox4", "Менее 100", "4"},
+      {"ComboBox4", "300-440", "4"},
+      {"ComboBox4", "Менее 110", "4"},
       {"ComboBox5", "Более 500мл в сутки", "0"}}},
     {"SofaKidneyWithOtherOrgans",
      "TabSheet1",
      {{"ComboBox1", "10-12", "2"},
       {"ComboBox5", "200-500", "5"},
       {"ComboBox4", "171-299", "5"},
-      {"ComboBox4", "Более 400", "6"},
+      {"ComboBox4", "Более 440", "6"},
       {"ComboBox6", "20-32", "7"}}},
     // SAPS II.
     {"Saps2GlasgowThenAge", "TabSheet2", {{"ComboBox8", "Менее 6", "26"}, {"ComboBox9", "Более 80", "44"}}},
@@ -275,9 +275,9 @@ TEST_F(ScorePages, ClearStartsOver)
          "BitBtn2",
          "Label1",
          kSofaSelectors,
-         {{"ComboBox1", "3-5"}, {"ComboBox4", "Более 400"}, {"ComboBox5", "Менее 200"}, {"ComboBox6", "33-101"}},
+         {{"ComboBox1", "3-5"}, {"ComboBox4", "Более 440"}, {"ComboBox5", "Менее 200"}, {"ComboBox6", "33-101"}},
          {"ComboBox1", "6-9", "3"},
-         {"ComboBox4", "Более 400", "7"}},
+         {"ComboBox4", "Более 440", "7"}},
         {"TabSheet2",
          "BitBtn3",
          "Label5",
@@ -299,6 +299,24 @@ TEST_F(ScorePages, ClearStartsOver)
         EXPECT_EQ(textOf(&form, p.label), p.after.shows);
         chooseItem(&form, p.again.selector, p.again.item);
         EXPECT_EQ(textOf(&form, p.label), p.again.shows);
+    }
+}
+
+// The creatinine bands (µmol/l) of the published SOFA: each item alone
+// scores its points, in list order.
+TEST_F(ScorePages, CreatinineBands)
+{
+    openPage(&form, "TabSheet1");
+    const std::pair<const char *, const char *> bands[] = {
+        {"Менее 110", "0"}, {"110-170", "1"}, {"171-299", "2"}, {"300-440", "3"}, {"Более 440", "4"}};
+    auto *creatinine = find<QComboBox>(&form, "ComboBox4");
+    ASSERT_NE(creatinine, nullptr);
+    ASSERT_EQ(creatinine->count(), static_cast<int>(std::size(bands)));
+    for (int i = 0; i < creatinine->count(); ++i) {
+        SCOPED_TRACE(bands[i].first);
+        EXPECT_EQ(creatinine->itemText(i), bands[i].first);
+        chooseItem(&form, "ComboBox4", bands[i].first);
+        EXPECT_EQ(textOf(&form, "Label1"), bands[i].second);
     }
 }
 
@@ -365,7 +383,7 @@ TEST_F(ScorePages, SurviveClosingAndReopening)
     EXPECT_EQ(find<QComboBox>(&form, "ComboBox22")->currentText(), "Экстренная операция");
     EXPECT_EQ(textOf(&form, "Label5"), "15");
 
-    chooseItem(&form, "ComboBox4", "Более 400");
+    chooseItem(&form, "ComboBox4", "Более 440");
     EXPECT_EQ(textOf(&form, "Label1"), "7");
     chooseItem(&form, "ComboBox2", "300-399");
     EXPECT_EQ(textOf(&form, "Label1"), "5");
