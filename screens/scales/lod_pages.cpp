@@ -163,7 +163,7 @@ QLabel *traumaNote()
     QLabel *note = makeLabel(QString(), "при достижении суммы балов +6, прогноз считается благоприятным, а если "
                                         "достигнут порог -6, прогноз неблагоприятный");
     note->setWordWrap(true);
-    note->setMaximumWidth(420);
+    note->setFixedWidth(420);
     return note;
 }
 

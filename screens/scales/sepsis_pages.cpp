@@ -65,7 +65,7 @@ QGroupBox *fatEmbolismNote()
     setTextColour(text, Qt::black);
     text->setWordWrap(true);
     (new QVBoxLayout(group))->addWidget(text);
-    group->setMaximumWidth(420);
+    group->setFixedWidth(420);
     return group;
 }
 
