@@ -56,6 +56,8 @@ struct Input {
     bool enabled = true;       // at start
     bool keepOnAgain = false;  // Again leaves it as it is
     bool blankOnAgain = false; // Again empties it instead of restoring the prompt
+    QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
+    bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
 };
 
 // What one input shows.

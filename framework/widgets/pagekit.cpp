@@ -6,6 +6,7 @@
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
+#include "framework/widgets/wrapcheckbox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -170,7 +171,8 @@ QLabel *Page::makeResultLabel(const QString &name, const QString &start, int pix
 QWidget *Page::makeInput(const Input &input, QWidget *parent)
 {
     QWidget *control = nullptr;
-    const bool frame = !input.group.isEmpty() || (!input.caption.isEmpty() && input.kind != InputKind::Check);
+    const bool frame = !input.group.isEmpty() || !input.frameCaption.isEmpty() ||
+                       (!input.caption.isEmpty() && input.kind != InputKind::Check);
     QWidget *owner = frame ? nullptr : parent;
     switch (input.kind) {
     case InputKind::Selector: {
@@ -180,7 +182,7 @@ QWidget *Page::makeInput(const Input &input, QWidget *parent)
         break;
     }
     case InputKind::Check: {
-        auto *box = new QCheckBox(input.caption, owner);
+        auto *box = input.wrap ? new WrapCheckBox(input.caption, owner) : new QCheckBox(input.caption, owner);
         box->setObjectName(input.name);
         if (!input.hint.isEmpty())
             screen_.addHint(box, input.hint);
@@ -217,7 +219,8 @@ QWidget *Page::makeInput(const Input &input, QWidget *parent)
     inputs_.push_back(control);
     if (!frame)
         return control;
-    QGroupBox *group = framed(input.group, input.caption, control);
+    const bool ownCaption = input.kind == InputKind::Check && !input.frameCaption.isEmpty();
+    QGroupBox *group = framed(input.group, ownCaption ? input.frameCaption : input.caption, control);
     return group;
 }
 

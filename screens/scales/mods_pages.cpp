@@ -1,0 +1,268 @@
+// The MODS II page (a live total graded into ICU and hospital mortality and
+// ICU days, with the pressure-adjusted heart rate calculator) and the ODIN
+// page (failing organ systems counted, a logistic probability of death).
+
+#include "framework/core/numbers.h"
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/pagekit.h"
+#include "framework/widgets/style.h"
+#include "screens/scales/organ_scores_logic.h"
+#include "screens/scales/result_look.h"
+#include "screens/scales/scales_names.h"
+#include "screens/scales/scales_pages.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tes::scales {
+
+namespace {
+
+kit::PageDef modsPage()
+{
+    using namespace names;
+    return {
+        .inputs =
+            {{.name = modsLungs,
+              .caption = "Легкие:",
+              .prompt = "РО2/FiO2:",
+              .items = {{.text = ">300", .points = 0},
+                        {.text = "226-300", .points = 1},
+                        {.text = "151-225", .points = 2},
+                        {.text = "76-150", .points = 3},
+                        {.text = "<75", .points = 4}}},
+             {.name = modsKidneys,
+              .caption = "Почки:",
+              .prompt = "Сывороточный креатинин (мг\\дл ... мкмоль/л):",
+              .items = {{.text = "<=1,1 мг\\дл" + spaces(9) + "..." + spaces(10) + "<=100 мкмоль\\л", .points = 0},
+                        {.text = "1,1-2,3 мг\\дл" + spaces(7) + "..." + spaces(11) + "101-200 мкмоль\\л", .points = 1},
+                        {.text = "2,3-4,0 мг\\дл" + spaces(7) + "..." + spaces(10) + "201-350 мкмоль\\л", .points = 2},
+                        {.text = "4,0-5,7 мг\\дл" + spaces(7) + "..." + spaces(10) + "351-500 мкмоль\\л", .points = 3},
+                        {.text = ">5,7 мг\\дл" + spaces(11) + "..." + spaces(11) + ">500 мкмоль\\л", .points = 4}}},
+             {.name = modsLiver,
+              .caption = "Печень:",
+              .prompt = "Сывороточный билирубин ( мг\\дл ... мкмоль/л):",
+              .items = {{.text = "<=1,2 мг\\дл" + spaces(9) + "..." + spaces(10) + "<=20 мкмоль\\л", .points = 0},
+                        {.text = "1,2-3,5 мг\\дл" + spaces(7) + "..." + spaces(10) + "21-60 мкмоль\\л", .points = 1},
+                        {.text = "3,5-7,0 мг\\дл" + spaces(7) + "..." + spaces(10) + "61-120 мкмоль\\л", .points = 2},
+                        {.text = "7,0-14 мг\\дл" + spaces(8) + "..." + spaces(10) + "121-240 мкмоль\\л", .points = 3},
+                        {.text = ">14 мг\\дл" + spaces(12) + "..." + spaces(10) + ">240 мкмоль\\л", .points = 4}}},
+             {.name = modsPar,
+              .caption = "Сердечно-сосудистая система:",
+              .prompt = "PAR=pressure adjusted heart rate (ЧСС/ср.АД) х ЦВД:",
+              .items = {{.text = "<10", .points = 0},
+                        {.text = "10,1-15", .points = 1},
+                        {.text = "15,1-20,0", .points = 2},
+                        {.text = "20,1-30,0", .points = 3},
+                        {.text = ">30,0", .points = 4}},
+              .column = 1},
+             {.name = modsPlatelets,
+              .caption = "Кровь:",
+              .prompt = "Тромбоциты:",
+              .items = {{.text = ">120", .points = 0},
+                        {.text = "81-120", .points = 1},
+                        {.text = "51-80", .points = 2},
+                        {.text = "21-50", .points = 3},
+                        {.text = "<20", .points = 4}},
+              .column = 1},
+             {.name = modsGlasgow,
+              .caption = "Неврология:",
+              .prompt = "Шкала Глазго:",
+              .items = {{.text = "15", .points = 0},
+                        {.text = "13-14", .points = 1},
+                        {.text = "10-12", .points = 2},
+                        {.text = "7-9", .points = 3},
+                        {.text = "<6", .points = 4}},
+              .column = 1}},
+        .inputGroupCaption = "Система органов:",
+        .heading = "Оценка мультиорганной дисфункции",
+        .totalCaption = "Количество баллов:",
+        .totalLabel = modsTotal,
+        .grades = {{.label = modsHospitalMortality,
+                    .bands = {{.low = 0, .high = 0, .text = "0%"},
+                              {.low = 1, .high = 4, .text = "7%"},
+                              {.low = 5, .high = 8, .text = "16%"},
+                              {.low = 9, .high = 12, .text = "50%"},
+                              {.low = 13, .high = 16, .text = "70%"},
+                              {.low = 17, .high = 20, .text = "82%"},
+                              {.low = 21, .high = 24, .text = "100%"}},
+                    .caption = "Госпитальная смертность:"},
+                   {.label = modsIcuMortality,
+                    .bands = {{.low = 0, .high = 0, .text = "0%"},
+                              {.low = 1, .high = 4, .text = "1-2%"},
+                              {.low = 5, .high = 8, .text = "3-5%"},
+                              {.low = 9, .high = 12, .text = "25%"},
+                              {.low = 13, .high = 16, .text = "50%"},
+                              {.low = 17, .high = 20, .text = "75%"},
+                              {.low = 21, .high = 24, .text = "100%"}},
+                    .caption = "Смертность в ОРИТ:"},
+                   {.label = modsIcuDays,
+                    .bands = {{.low = 0, .high = 0, .text = "2 дня"},
+                              {.low = 1, .high = 4, .text = "3 дня"},
+                              {.low = 5, .high = 8, .text = "6 дней"},
+                              {.low = 9, .high = 12, .text = "10 дней"},
+                              {.low = 13, .high = 16, .text = "17 дней"},
+                              {.low = 17, .high = 20, .text = "21 день"},
+                              {.low = 21, .high = 24, .text = "-"}},
+                    .caption = "Койко-дни в ОРИТ:"}},
+        .live = true,
+        .resetName = modsReset,
+        .resetText = "Очистить!",
+    };
+}
+
+// "Считать" of the PAR calculator: the four fields read in order (the first
+// that is not a number stops it), the result in fixed 5/1.
+void calculatePar(kit::Page &page)
+{
+    using namespace names;
+    const QChar sep = decimalSeparator();
+    const double systolic = readFloat(page.field(parSystolic)->text(), sep);
+    const double diastolic = readFloat(page.field(parDiastolic)->text(), sep);
+    const double pulse = readFloat(page.field(parPulse)->text(), sep);
+    const double cvp = readFloat(page.field(parCvp)->text(), sep);
+    page.setText(parResult, fixedText(pressureAdjustedHeartRate(systolic, diastolic, pulse, cvp), 5, 1, sep));
+}
+
+// The PAR calculator under the MODS results: it only informs the choice in
+// the cardiovascular selector; nothing connects them.
+void addParCalculator(kit::Page &page)
+{
+    using namespace names;
+    QGroupBox *group = makeGroup(QString(), "Расчет PAR (pressure adjusted heart rate):");
+    auto *row = new QHBoxLayout(group);
+    auto *fields = new QGridLayout;
+    const std::pair<QString, QString> inputs[] = {{parSystolic, "Систолическое АД:"},
+                                                  {parDiastolic, "Диастолическое АД:"},
+                                                  {parPulse, "Пульс (ударов в мин.):"},
+                                                  {parCvp, "ЦВД:"}};
+    int column = 0;
+    for (const auto &[name, caption] : inputs) {
+        auto *field = new QLineEdit;
+        field->setObjectName(name);
+        fields->addWidget(makeLabel(QString(), caption), 0, column);
+        fields->addWidget(field, 1, column);
+        page.adopt(field);
+        ++column;
+    }
+    row->addLayout(fields, 1);
+    QPushButton *calc = makeButton(parCalc, "Считать");
+    calc->setMinimumSize(100, 32);
+    row->addWidget(calc);
+    QLabel *result = makeLabel(parResult, QString());
+    onBlack(result, colour::kLime);
+    setFontStyle(result, 16, true);
+    result->setMinimumSize(100, 28);
+    QGroupBox *resultGroup = makeGroup(QString(), "Результат:");
+    (new QVBoxLayout(resultGroup))->addWidget(result);
+    row->addWidget(resultGroup);
+    page.adopt(result);
+    page.layout()->insertWidget(page.layout()->count() - 1, group);
+    QObject::connect(calc, &QPushButton::clicked, &page, [&page] { runHandler([&page] { calculatePar(page); }); });
+}
+
+// ODIN: each ticked system adds its coefficient, in hundredths.
+kit::PageDef odinPage()
+{
+    using namespace names;
+    return {
+        .inputs =
+            {{.kind = kit::InputKind::Check,
+              .name = odinLungs,
+              .caption = "PaO2 < 60мм.рт.ст. (FiO2=0,21)" + spaces(51) + "или потребность в вентиляционной поддержке",
+              .points = 109,
+              .frameCaption = "Легкие:",
+              .wrap = true},
+             {.kind = kit::InputKind::Check,
+              .name = odinKidneys,
+              .caption = "Креатинин сыворотки > 300 мкмоль\\л" + spaces(40) + "или потребность в гемодиализе" +
+                         spaces(51) + "или брюшинном диализе",
+              .points = 118,
+              .frameCaption = "Почки:",
+              .wrap = true},
+             {.kind = kit::InputKind::Check,
+              .name = odinCirculation,
+              .caption = "Систолическое АД <90 мм.рт.ст. с признаками периферической гипоперфузии" + spaces(76) +
+                         "или непрерывное вливание вазопрессоров или инотропных препаратов, чтобы поддержать АД> 90 "
+                         "мм.рт.ст",
+              .points = 119,
+              .frameCaption = "Сердечно-сосудистая система (без гиповолемии):",
+              .wrap = true},
+             {.kind = kit::InputKind::Check,
+              .name = odinLiver,
+              .caption =
+                  "Билирубин сыворотки> 100 мкмоль\\л" + spaces(41) + "или щелочная фосфотаза превышает норму в 3 раза",
+              .points = 57,
+              .frameCaption = "Печень:",
+              .wrap = true},
+             {.kind = kit::InputKind::Check,
+              .name = odinBlood,
+              .caption = "Гематокрит <= 20 %" + spaces(73) + "или Тромбоцитов <40.000/mm3",
+              .points = 86,
+              .column = 1,
+              .frameCaption = "Кровь:",
+              .wrap = true},
+             {.kind = kit::InputKind::Check,
+              .name = odinNeurology,
+              .caption = "Количество баллов по шкале ком Глазго < 6" + spaces(33) +
+                         "или внезапное начало психомоторного возбуждения.",
+              .points = 99,
+              .column = 1,
+              .frameCaption = "Неврология:",
+              .wrap = true},
+             {.kind = kit::InputKind::Check,
+              .name = odinInfection,
+              .caption = "Наличие источника инфекции" + spaces(54) + "или наличие большого количества гноя в полости",
+              .points = 53,
+              .column = 1,
+              .frameCaption = "Инфекция (клинически подтвержденная):",
+              .wrap = true}},
+        .inputGroupCaption = "Показатели:",
+        .heading = "Органная дисфункция и \\ или инфекция:",
+        // The count of ticked systems; the probability is the hook's.
+        .rule = [](const kit::PageReading &r) -> std::optional<long long> {
+            long long count = 0;
+            for (int i = 0; i < r.size(); ++i)
+                count += r.state(i).ticked ? 1 : 0;
+            return count;
+        },
+        .totalCaption = "Сумма баллов:",
+        .totalLabel = odinCount,
+        .format = {.kind = kit::TotalFormat::Kind::General},
+        // Written by the hook, emptied by "Еще раз!".
+        .grades = {{.label = odinDeath, .bands = {}, .caption = "Верояность смерти:"}},
+        .calcName = odinCalc,
+        .calcText = "Расчет",
+        .againName = odinAgain,
+        .steps = {kit::Step::Hook, kit::Step::Total, kit::Step::ShowAgain},
+        .onCalculate =
+            [](kit::Page &page) {
+                const double percent = odinDeathPercent(page.reading().sum());
+                page.setText(names::odinDeath, fixedText(percent, 4, 1) + "%");
+            },
+    };
+}
+
+} // namespace
+
+void buildModsPage(SectionScreen &screen, QWidget *page)
+{
+    auto *mods = new kit::Page(screen, page, modsPage());
+    onBlack(mods->label(names::modsTotal), colour::kRed);
+    for (const QString &grade : {names::modsHospitalMortality, names::modsIcuMortality, names::modsIcuDays})
+        onBlack(mods->label(grade), colour::kLime);
+    addParCalculator(*mods);
+}
+
+void buildOdinPage(SectionScreen &screen, QWidget *page)
+{
+    auto *odin = new kit::Page(screen, page, odinPage());
+    onBlack(odin->label(names::odinCount), colour::kLime);
+    onBlack(odin->label(names::odinDeath), colour::kRed);
+}
+
+} // namespace tes::scales
