@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tes::nervous {
@@ -205,12 +206,15 @@ QLabel *heading(const QString &name, const QString &text, const QColor &colour)
 }
 
 QPlainTextEdit *visibleBox(const QString &name, int lines, const QColor &text, const QColor &background,
-                           QWidget *parent)
+                           QWidget *parent, int pixelSize = 0)
 {
     QPlainTextEdit *box = makeTextBox(name, {}, lines, true, parent);
     setTextColour(box, text);
     setBackground(box, background);
-    setFontStyle(box, 0, true);
+    setFontStyle(box, pixelSize, true);
+    if (lines > 0) // tall enough for its lines, no more
+        box->setFixedHeight(lines * box->fontMetrics().lineSpacing() +
+                            2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin())) + 2);
     return box;
 }
 
@@ -218,7 +222,9 @@ QGroupBox *framedBox(const QString &caption, QPlainTextEdit *box)
 {
     QGroupBox *group = makeGroup(QString(), caption);
     box->setParent(group);
-    (new QVBoxLayout(group))->addWidget(box);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(box);
+    layout->addStretch();
     return group;
 }
 } // namespace
@@ -271,9 +277,9 @@ void buildConsciousnessPage(SectionScreen &screen, QWidget *page)
     panel->setObjectName(names::consciousnessPanel);
     auto *items = new QVBoxLayout(panel);
     auto *boxes = new QVBoxLayout;
-    QPlainTextEdit *definitionBox = visibleBox(names::definitionBox, 4, colour::kNavy, Qt::white, page);
-    QPlainTextEdit *signsBox = visibleBox(names::leadingSignsBox, 2, colour::kNavy, Qt::white, page);
-    QPlainTextEdit *characteristicBox = visibleBox(names::characteristicBox, 9, colour::kNavy, Qt::white, page);
+    QPlainTextEdit *definitionBox = visibleBox(names::definitionBox, 4, colour::kNavy, Qt::white, page, 11);
+    QPlainTextEdit *signsBox = visibleBox(names::leadingSignsBox, 2, colour::kNavy, Qt::white, page, 11);
+    QPlainTextEdit *characteristicBox = visibleBox(names::characteristicBox, 9, colour::kNavy, Qt::white, page, 11);
     boxes->addWidget(framedBox("Определение:", definitionBox));
     boxes->addWidget(framedBox("Ведущие признаки:", signsBox));
     boxes->addWidget(framedBox("Обобщенная клиническая характеристика:", characteristicBox), 1);

@@ -2,6 +2,7 @@
 // character of a stroke (haemorrhagic or ischaemic) from weighted signs.
 
 #include "framework/widgets/pagekit.h"
+#include "framework/widgets/style.h"
 #include "screens/nervous/nervous_data.h"
 #include "screens/nervous/nervous_names.h"
 
@@ -297,27 +298,28 @@ void buildStrokePage(SectionScreen &screen, QWidget *host)
 
 void buildStrokeCharacterPage(SectionScreen &screen, QWidget *host)
 {
-    new kit::Page(screen, host,
-                  {.inputs = characterSigns(),
-                   .inputGroup = names::characterSigns,
-                   .inputGroupCaption = "Имеющиеся признаки:",
-                   .headingName = names::characterHeading,
-                   .heading = "Экспресс диагностика характера мозгового инсульта:",
-                   .conclusions = {{.text = QString(),
-                                    .caption = "Геморрагический инсульт",
-                                    .captionName = "Label126",
-                                    .valueName = names::characterShares[haemorrhagic],
-                                    .barName = names::characterBars[haemorrhagic]},
-                                   {.text = QString(),
-                                    .caption = "Ишемический инсульт",
-                                    .captionName = "Label127",
-                                    .valueName = names::characterShares[ischaemic],
-                                    .barName = names::characterBars[ischaemic]}},
-                   .percentGroup = names::characterPercent,
-                   .calcName = names::characterCalc,
-                   .againName = names::characterClear,
-                   .againText = "Очистить!",
-                   .steps = {kit::Step::ShowAgain, kit::Step::Percent}});
+    auto *page = new kit::Page(screen, host,
+                               {.inputs = characterSigns(),
+                                .inputGroup = names::characterSigns,
+                                .inputGroupCaption = "Имеющиеся признаки:",
+                                .headingName = names::characterHeading,
+                                .heading = "Экспресс диагностика характера мозгового инсульта:",
+                                .conclusions = {{.text = QString(),
+                                                 .caption = "Геморрагический инсульт",
+                                                 .captionName = "Label126",
+                                                 .valueName = names::characterShares[haemorrhagic],
+                                                 .barName = names::characterBars[haemorrhagic]},
+                                                {.text = QString(),
+                                                 .caption = "Ишемический инсульт",
+                                                 .captionName = "Label127",
+                                                 .valueName = names::characterShares[ischaemic],
+                                                 .barName = names::characterBars[ischaemic]}},
+                                .percentGroup = names::characterPercent,
+                                .calcName = names::characterCalc,
+                                .againName = names::characterClear,
+                                .againText = "Очистить!",
+                                .steps = {kit::Step::ShowAgain, kit::Step::Percent}});
+    setFontStyle(page->inputArea(), 10, false); // thirty long captions in two columns
 }
 
 } // namespace tes::nervous
