@@ -63,8 +63,8 @@ TEST_F(NervousReference, ShorterBlockEmptiesTheRestOfTheWindow)
                            "2.  Гипестезия - тыл стопы, большой палец, иногда 2 палец, наружная поверхность голени;",
                            "3.  Слабость - передняя большеберцовая мышца, длинный разгибатель большого пальца, "
                            "короткий ",
-                           "       разгибатель пальцев, иногда и ягодичные мышцы;", "4.  Снижение рефлекса - коленного;",
-                           "5.  Прочие - симптом Ласега."}));
+                           "       разгибатель пальцев, иногда и ягодичные мышцы;",
+                           "4.  Снижение рефлекса - коленного;", "5.  Прочие - симптом Ласега."}));
     enter(names::s1RootItem); // S1: six lines, the seventh emptied
     const QStringList s1 = window(names::peripheralBox, 7);
     EXPECT_EQ(s1[0], "1.  Боль - поясничная, ягодичная области, задняя поверхность бедра, икроножная область, "
@@ -96,9 +96,9 @@ TEST_F(NervousReference, MovesOverItemsAndControlsKeepTheTextTheBarePageClearsIt
     // The spinal levels page clears its own box the same way.
     QWidget *levels = shown(names::spinalLevelsPage);
     enter(names::caudaEquinaItem);
-    EXPECT_EQ(window(names::spinalBox, 7),
-              QStringList({"*  Периферический паралич нижних конечностей;", "*  Анестезия ног, корешковые боли в ногах;",
-                           "*  Истинное недержание мочи.", "", "", "", ""}));
+    EXPECT_EQ(window(names::spinalBox, 7), QStringList({"*  Периферический паралич нижних конечностей;",
+                                                        "*  Анестезия ног, корешковые боли в ногах;",
+                                                        "*  Истинное недержание мочи.", "", "", "", ""}));
     hover(levels, bareBeside(levels, names::caudaEquinaItem));
     EXPECT_EQ(window(names::spinalBox, 7), QStringList(7, QString()));
 }
@@ -149,8 +149,7 @@ TEST_F(NervousReference, ConsciousnessGradesFillThreeBoxesAndStay)
     // Nothing clears this page: the last texts stay once the mouse is away.
     hover(page, QPoint(page->width() - 5, page->height() - 5));
     EXPECT_EQ(window(names::leadingSignsBox, 2), QStringList({"Бодрствование, всестороняя ориентация.", ""}));
-    EXPECT_EQ(window(names::characteristicBox, 9)[3],
-              "  ситуациях и др.); возможна ретро- и антероградная амнезия.");
+    EXPECT_EQ(window(names::characteristicBox, 9)[3], "  ситуациях и др.); возможна ретро- и антероградная амнезия.");
 }
 
 TEST_F(NervousReference, PupilsFillTenLinesAndKeepTheLastText)
@@ -202,8 +201,7 @@ TEST_F(NervousReference, EnteringACordLevelSwitchesHintsOnForTheWholeScreen)
 
 TEST_F(NervousReference, StaticPagesShowTheirTexts)
 {
-    EXPECT_EQ(textOf(form, "Label1"),
-              "I.  Характер сохраненных движений и уровень неповрежденного спинного мозга:");
+    EXPECT_EQ(textOf(form, "Label1"), "I.  Характер сохраненных движений и уровень неповрежденного спинного мозга:");
     EXPECT_EQ(textOf(form, "Label10"), "9.  Подошвенное сгибание стопы - S1-S2");
     EXPECT_EQ(textOf(form, "Label11"),
               "II.  Зоны сохранения болевой чувствительности и уровень неповрежденного спинного мозга:");
