@@ -206,7 +206,7 @@ std::vector<Input> compressionSigns()
                    {.text = "Выраженное оглушение", .points = -2},
                    {.text = "Сопор", .points = -5},
                    {.text = "Кома", .points = -8}}},
-        {.name = "ComboBox71",
+        {.name = names::compressionPsyche,
          .prompt = "Нарушение психики:",
          .items = {{.text = "Нет", .points = 1}, {.text = "Есть", .points = -2}}},
         {.name = "ComboBox72",
@@ -242,7 +242,7 @@ std::vector<Input> compressionSigns()
                    {.text = "Двустороннее выраженное снижение", .points = 0}}},
     };
     std::vector<Input> right = {
-        {.name = "ComboBox77",
+        {.name = names::compressionMotorReflexes,
          .prompt = "Двигательные рефлекторные нарушения:",
          .items = {{.text = "Отсутствуют", .points = 3},
                    {.text = "Умеренная ассиметрия", .points = 0},
@@ -256,7 +256,7 @@ std::vector<Input> compressionSigns()
          .items = {{.text = "Симптом Бабинского с одной стороны", .points = -2},
                    {.text = "Симптом Бабинского с обеих сторон", .points = -3},
                    {.text = "Рефлексы орального автоматизма", .points = -5}}},
-        {.name = "ComboBox79",
+        {.name = names::compressionParesis,
          .prompt = "Парез конечностей:",
          .items = {{.text = "Отсутствует", .points = 1},
                    {.text = "Умеренно выражен", .points = -6},
