@@ -6,9 +6,8 @@
 #include "screens/nervous/nervous_names.h"
 #include "tests/ui/ui_fixture.h"
 
-#include <QTabWidget>
-
 #include <QCheckBox>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <functional>
