@@ -1,99 +1,131 @@
 // The cerebrospinal fluid page: ten findings of a lumbar puncture vote for
-// five conditions. Counters: 0 meningism, 1 serous viral meningitis,
-// 2 serous bacterial meningitis, 3 purulent bacterial meningitis,
-// 4 subarachnoid haemorrhage.
+// five conditions; the page names the one with strictly the most votes and
+// shows each condition's share.
 
+#include "framework/widgets/pagekit.h"
 #include "screens/nervous/nervous_data.h"
+#include "screens/nervous/nervous_names.h"
 
 namespace tes::nervous {
 namespace {
+using kit::Input;
+
+enum Condition { meningism, serousViral, serousBacterial, purulentBacterial, subarachnoidHaemorrhage };
+
 QString spaces(int n) { return QString(n, u' '); }
+
+// Left column first, then the right one; the hint is the normal value.
+const std::vector<Input> kFindings = {
+    {.name = names::csfColour,
+     .prompt = "Цвет и прозрачность:",
+     .items = {{.text = "Бесцветный, прозрачный.", .votes = {{meningism}}},
+               {.text = "Опалесцирующий.", .votes = {{serousViral}}},
+               {.text = "Ксантохромия", .votes = {{serousBacterial}}},
+               {.text = "Белесоватый или зеленоватый, мутный.", .votes = {{purulentBacterial}}},
+               {.text = "Кровянистый, при отстаивании ксантохромия.", .votes = {{subarachnoidHaemorrhage}}}},
+     .hint = "Бесцветный прозрачный"},
+    {.name = names::csfPressure,
+     .prompt = "Давление (мм.вод.ст):",
+     .items = {{.text = "200-250", .votes = {{meningism}}},
+               {.text = "250-300", .votes = {{serousViral}, {purulentBacterial}}},
+               {.text = "300-500", .votes = {{serousBacterial}, {subarachnoidHaemorrhage}}}},
+     .hint = "70-200"},
+    {.name = names::csfFlow,
+     .prompt = "Скорость вытекания ликвора из павильона иглы (кап\\мин):",
+     .items = {{.text = "60-80", .votes = {{meningism}}},
+               {.text = "80-90", .votes = {{serousViral}}},
+               {.text = "Струйно", .votes = {{serousBacterial}, {subarachnoidHaemorrhage}}},
+               {.text = "Редкими каплями", .votes = {{purulentBacterial}}}},
+     .hint = "40-60"},
+    {.name = names::csfCytosis,
+     .prompt = "Цитоз:",
+     .items = {{.text = "0,002-0,008", .votes = {{meningism}}},
+               {.text = "0,02-0,1", .votes = {{serousViral}, {subarachnoidHaemorrhage}}},
+               {.text = "0,2-0,9", .votes = {{serousBacterial}}},
+               {.text = "1,0-15,0", .votes = {{purulentBacterial}}}},
+     .hint = "0,002-0,008"},
+    {.name = names::csfLymphocytes,
+     .prompt = "Лимфоциты (%):",
+     .items = {{.text = "80-85", .votes = {{meningism}}},
+               {.text = "85-100", .votes = {{serousViral}}},
+               {.text = "40-60", .votes = {{serousBacterial}}},
+               {.text = "0-40", .votes = {{purulentBacterial}}},
+               {.text = "Преобладают лимфоциты", .votes = {{subarachnoidHaemorrhage}}}},
+     .hint = "80-85"},
+    {.name = names::csfNeutrophils,
+     .prompt = "Нейтрофилы (%):",
+     .items = {{.text = "3-5", .votes = {{meningism}}},
+               {.text = "5-20", .votes = {{serousViral}}},
+               {.text = "20-50", .votes = {{serousBacterial}}},
+               {.text = "50-100", .votes = {{purulentBacterial}}}},
+     .hint = "3-5",
+     .column = 1},
+    {.name = names::csfProtein,
+     .prompt = "Белок (г\\л):",
+     .items = {{.text = "0,16-0,45", .votes = {{meningism}}},
+               {.text = "0,45-1,0", .votes = {{serousViral}}},
+               {.text = "1,0-3,3", .votes = {{serousBacterial}}},
+               {.text = "3,3-16,0", .votes = {{purulentBacterial}, {subarachnoidHaemorrhage}}}},
+     .hint = "0,25-0,33",
+     .column = 1},
+    {.name = names::csfSugar,
+     .prompt = "Сахар (ммоль\\л):",
+     .items = {{.text = "2,7-3,3", .votes = {{meningism}, {serousViral}}},
+               {.text = "<2,7", .votes = {{serousBacterial}, {purulentBacterial}}}},
+     .hint = "2,7-3,3",
+     .column = 1},
+    {.name = names::csfPandy,
+     .prompt = "Реакция Панди:",
+     .items = {{.text = "Отрицательная", .votes = {{meningism}}},
+               {.text = "+\\++", .votes = {{serousViral}}},
+               {.text = "+++\\++++", .votes = {{serousBacterial}}},
+               {.text = "+++\\+++", .votes = {{purulentBacterial}}},
+               {.text = "+++", .votes = {{subarachnoidHaemorrhage}}}},
+     .hint = "отрицательная",
+     .column = 1},
+    {.name = names::csfPunctureEffect,
+     .prompt = "Положительный эффект от пункции:",
+     .items = {{.text = "Выраженное облегчение", .votes = {{meningism}, {serousViral}, {subarachnoidHaemorrhage}}},
+               {.text = "Выраженный кратковременный эффект", .votes = {{serousBacterial}}},
+               {.text = "Умеренное кратковременное облегчение", .votes = {{purulentBacterial}}}},
+     .hint = "-",
+     .column = 1},
+};
+
+// In counter order; the leading spaces centre the text in the result label.
+std::vector<kit::Conclusion> conclusions()
+{
+    const QStringList texts = {"Менингизм", "Менингит. Серозный вирусный", "Менингит. Серозный бактериальный",
+                               "Менингит. Гнойный бактериальный", "Субарахноидальное кровоизлияние"};
+    const int centring[] = {38, 28, 26, 27, 27};
+    std::vector<kit::Conclusion> out;
+    for (int i = 0; i < texts.size(); ++i)
+        out.push_back({.text = spaces(centring[i]) + texts[i],
+                       .caption = texts[i] + ":",
+                       .captionName = names::csfShareCaptions[i],
+                       .valueName = names::csfShares[i],
+                       .barName = names::csfBars[i]});
+    return out;
+}
 } // namespace
 
-TallyPageDef csfPage()
+void buildCsfPage(SectionScreen &screen, QWidget *page)
 {
-    TallyPageDef d;
-    d.headingName = "Label33";
-    d.heading = "Дифференциальная диагностика заболеваний ЦНС по результатам исследований ликвора:";
-    d.inputGroupName = "GroupBox1";
-    d.inputGroupCaption = "Характер ликвора:";
-    d.columns = 2;
-    d.hintsOnFocus = true;
-    d.selectors = {
-        {"ComboBox1",
-         "Цвет и прозрачность:",
-         {},
-         "Бесцветный прозрачный",
-         {{"Бесцветный, прозрачный.", {{0}}},
-          {"Опалесцирующий.", {{1}}},
-          {"Ксантохромия", {{2}}},
-          {"Белесоватый или зеленоватый, мутный.", {{3}}},
-          {"Кровянистый, при отстаивании ксантохромия.", {{4}}}}},
-        {"ComboBox2",
-         "Давление (мм.вод.ст):",
-         {},
-         "70-200",
-         {{"200-250", {{0}}}, {"250-300", {{1}, {3}}}, {"300-500", {{2}, {4}}}}},
-        {"ComboBox3",
-         "Скорость вытекания ликвора из павильона иглы (кап\\мин):",
-         {},
-         "40-60",
-         {{"60-80", {{0}}}, {"80-90", {{1}}}, {"Струйно", {{2}, {4}}}, {"Редкими каплями", {{3}}}}},
-        {"ComboBox4",
-         "Цитоз:",
-         {},
-         "0,002-0,008",
-         {{"0,002-0,008", {{0}}}, {"0,02-0,1", {{1}, {4}}}, {"0,2-0,9", {{2}}}, {"1,0-15,0", {{3}}}}},
-        {"ComboBox5",
-         "Лимфоциты (%):",
-         {},
-         "80-85",
-         {{"80-85", {{0}}}, {"85-100", {{1}}}, {"40-60", {{2}}}, {"0-40", {{3}}}, {"Преобладают лимфоциты", {{4}}}}},
-        {"ComboBox6",
-         "Нейтрофилы (%):",
-         {},
-         "3-5",
-         {{"3-5", {{0}}}, {"5-20", {{1}}}, {"20-50", {{2}}}, {"50-100", {{3}}}}},
-        {"ComboBox7",
-         "Белок (г\\л):",
-         {},
-         "0,25-0,33",
-         {{"0,16-0,45", {{0}}}, {"0,45-1,0", {{1}}}, {"1,0-3,3", {{2}}}, {"3,3-16,0", {{3}, {4}}}}},
-        {"ComboBox8", "Сахар (ммоль\\л):", {}, "2,7-3,3", {{"2,7-3,3", {{0}, {1}}}, {"<2,7", {{2}, {3}}}}},
-        {"ComboBox9",
-         "Реакция Панди:",
-         {},
-         "отрицательная",
-         {{"Отрицательная", {{0}}}, {"+\\++", {{1}}}, {"+++\\++++", {{2}}}, {"+++\\+++", {{3}}}, {"+++", {{4}}}}},
-        {"ComboBox10",
-         "Положительный эффект от пункции:",
-         {},
-         "-",
-         {{"Выраженное облегчение", {{0}, {1}, {4}}},
-          {"Выраженный кратковременный эффект", {{2}}},
-          {"Умеренное кратковременное облегчение", {{3}}}}},
-    };
-    d.resultGroupName = "GroupBox2";
-    d.resultGroupCaption = "Заключение:";
-    d.resultLabelName = "Label34";
-    d.resultLabelStart = spaces(98);
-    d.calcName = "BitBtn5";
-    d.calcText = "Расчет";
-    d.againName = "BitBtn6";
-    d.againText = "Еще раз!";
-    d.conclusions = {
-        {spaces(38) + "Менингизм", "Менингизм:", "Label115", "Label120", "ProgressBar14"},
-        {spaces(28) + "Менингит. Серозный вирусный", "Менингит. Серозный вирусный:", "Label116", "Label121",
-         "ProgressBar15"},
-        {spaces(26) + "Менингит. Серозный бактериальный", "Менингит. Серозный бактериальный:", "Label117", "Label122",
-         "ProgressBar16"},
-        {spaces(27) + "Менингит. Гнойный бактериальный", "Менингит. Гнойный бактериальный:", "Label118", "Label123",
-         "ProgressBar17"},
-        {spaces(27) + "Субарахноидальное кровоизлияние", "Субарахноидальное кровоизлияние:", "Label119", "Label124",
-         "ProgressBar18"},
-    };
-    d.percentGroupName = "GroupBox37";
-    return d;
+    new kit::Page(screen, page,
+                  {.inputs = kFindings,
+                   .inputGroup = names::csfFindings,
+                   .inputGroupCaption = "Характер ликвора:",
+                   .hintsOnFocus = true,
+                   .headingName = names::csfHeading,
+                   .heading = "Дифференциальная диагностика заболеваний ЦНС по результатам исследований ликвора:",
+                   .conclusions = conclusions(),
+                   .resultGroup = names::csfResultGroup,
+                   .resultGroupCaption = "Заключение:",
+                   .resultLabel = names::csfResult,
+                   .resultStart = spaces(98),
+                   .percentGroup = names::csfPercent,
+                   .calcName = names::csfCalc,
+                   .againName = names::csfAgain});
 }
 
 } // namespace tes::nervous

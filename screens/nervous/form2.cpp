@@ -3,47 +3,70 @@
 
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
-#include "framework/widgets/tallypage.h"
 #include "screens/nervous/nervous_data.h"
+#include "screens/nervous/nervous_names.h"
 #include "screens/nervous/nervous_screens.h"
 
 namespace tes {
 
 namespace {
-void buildCsfPage(SectionScreen &screen, QWidget *page) { new TallyPage(screen, page, nervous::csfPage()); }
+using namespace nervous;
 
 ScreenDef form2()
 {
     return {
-        .name = "Form2",
+        .name = names::screen,
         .caption = "Нервная система:",
         .size = {1016, 700},
-        .sideButtons = {{.name = "BitBtn1", .caption = "Диагностика", .shows = 0},
-                        {.name = "BitBtn2", .caption = "Сознание", .shows = 1},
-                        {.name = "BitBtn3", .caption = "Травма ЦНС", .shows = 2},
-                        {.name = "BitBtn4", .caption = "ОНМК", .shows = 3}},
+        .sideButtons = {{.name = names::diagnosticsButton, .caption = "Диагностика", .shows = 0},
+                        {.name = names::consciousnessButton, .caption = "Сознание", .shows = 1},
+                        {.name = names::traumaButton, .caption = "Травма ЦНС", .shows = 2},
+                        {.name = names::strokeButton, .caption = "ОНМК", .shows = 3}},
         .groups =
             {
-                {.name = "PageControl1",
-                 .pages = {{.name = "TabSheet1", .caption = "Определение уровня поражения спинного мозга"},
-                           {.name = "TabSheet4", .caption = "Поражение периферической н.с."},
-                           {.name = "TabSheet2", .caption = "Поражение спиного мозга на разных уровнях"},
-                           {.name = "TabSheet3", .caption = "Исследование ликвора", .build = buildCsfPage}}},
-                {.name = "PageControl2",
-                 .pages = {{.name = "TabSheet5", .caption = "7 градаций состояния сознания:"},
-                           {.name = "TabSheet6", .caption = "Шкала ком Глазго:"},
-                           {.name = "TabSheet7", .caption = "Критерии смерти мозга:"},
-                           {.name = "TabSheet8", .caption = "Состояния зрачков:"},
-                           {.name = "TabSheet9", .caption = "Признаки вклинения:"},
-                           {.name = "TabSheet10", .caption = "Транстенториальное вклинение:"}}},
-                {.name = "PageControl3",
-                 .pages = {{.name = "TabSheet11", .caption = "Ганноверский код политравм:"},
-                           {.name = "TabSheet12", .caption = "Определение прогноза ЧМТ:"},
-                           {.name = "TabSheet13", .caption = "Причины смерти с сочетанной ЧМТ:"},
-                           {.name = "TabSheet16", .caption = "Сдавление головного мозга:"}}},
-                {.name = "PageControl4",
-                 .pages = {{.name = "TabSheet14", .caption = "Диагностика инсультов:"},
-                           {.name = "TabSheet15", .caption = "Диагностика характера мозгового инсульта:"}}},
+                {.name = names::diagnosticsGroup,
+                 .pages = {{.name = names::cordLevelPage,
+                            .caption = "Определение уровня поражения спинного мозга",
+                            .build = buildCordLevelPage},
+                           {.name = names::peripheralPage,
+                            .caption = "Поражение периферической н.с.",
+                            .build = buildPeripheralPage},
+                           {.name = names::spinalLevelsPage,
+                            .caption = "Поражение спиного мозга на разных уровнях",
+                            .build = buildSpinalLevelsPage},
+                           {.name = names::csfPage, .caption = "Исследование ликвора", .build = buildCsfPage}}},
+                {.name = names::consciousnessGroup,
+                 .pages =
+                     {{.name = names::consciousnessPage,
+                       .caption = "7 градаций состояния сознания:",
+                       .build = buildConsciousnessPage},
+                      {.name = names::glasgowPage, .caption = "Шкала ком Глазго:", .build = buildGlasgowPage},
+                      {.name = names::brainDeathPage,
+                       .caption = "Критерии смерти мозга:",
+                       .build = buildBrainDeathPage},
+                      {.name = names::pupilsPage, .caption = "Состояния зрачков:", .build = buildPupilsPage},
+                      {.name = names::herniationPage, .caption = "Признаки вклинения:", .build = buildHerniationPage},
+                      {.name = names::transtentorialPage,
+                       .caption = "Транстенториальное вклинение:",
+                       .build = buildTranstentorialPage}}},
+                {.name = names::traumaGroup,
+                 .pages = {{.name = names::polytraumaPage,
+                            .caption = "Ганноверский код политравм:",
+                            .build = buildPolytraumaPage},
+                           {.name = names::traumaScorePage,
+                            .caption = "Определение прогноза ЧМТ:",
+                            .build = buildTraumaScorePage},
+                           {.name = names::deathCausesPage,
+                            .caption = "Причины смерти с сочетанной ЧМТ:",
+                            .build = buildDeathCausesPage},
+                           {.name = names::compressionPage,
+                            .caption = "Сдавление головного мозга:",
+                            .build = buildCompressionPage}}},
+                {.name = names::strokeGroup,
+                 .pages = {{.name = names::strokePage, .caption = "Диагностика инсультов:", .build = buildStrokePage},
+                           {.name = names::strokeCharacterPage,
+                            .caption = "Диагностика характера мозгового инсульта:",
+                            .build = buildStrokeCharacterPage}}},
             },
     };
 }
