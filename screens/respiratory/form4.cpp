@@ -18,7 +18,7 @@ ScreenDef form4()
         .caption = "Пневмонии:",
         .size = {1016, 685},
         .panel = false,
-        .groups = {{.name = "PageControl1",
+        .groups = {{.name = n::pageGroup,
                     .pages = {{.name = n::severity::page,
                                .caption = "Степени тяжести пневмонии:",
                                .build = respiratory::buildSeverityPage},

@@ -19,7 +19,7 @@ ScreenDef form5()
         .caption = "ИВЛ",
         .size = {1016, 701},
         .panel = false,
-        .groups = {{.name = "PageControl1",
+        .groups = {{.name = n::pageGroup,
                     .pages = {{.name = n::indications::page,
                                .caption = "Показания к ИВЛ:",
                                .build = respiratory::buildIndicationsPage},

@@ -7,8 +7,12 @@
 
 namespace tes::respiratory::names {
 
+// Each of the three screens keeps its pages in one group of this name.
+inline const QString pageGroup = "PageControl1";
+
 // Form3, the respiratory screen.
 inline const QString respiratoryScreen = "Form3";
+inline const QString diagnosticsButton = "BitBtn1";
 inline const QString pneumoniaButton = "BitBtn6";
 inline const QString ventilationButton = "BitBtn9";
 
@@ -151,12 +155,19 @@ inline const QString page = "TabSheet2";
 inline const QString title = "Label15";
 inline const QString syndromes = "GroupBox3"; // the items; a move over it clears the adult settings
 inline const QString adultGroup = "GroupBox4";
+inline const QString rateCaption = "Label20";
+inline const QString ratioCaption = "Label21";
+inline const QString activeExpirationCaption = "Label22";
+inline const QString peepCaption = "Label23";
 inline const QString rate = "Edit1";
 inline const QString ratio = "Edit2";
 inline const QString activeExpiration = "Edit3";
 inline const QString peep = "Edit4";
 inline const QString childrenGroup = "GroupBox5";
 inline const QString ages = "Panel1"; // the items; a move over it clears the children's values
+inline const QString vitalCapacityGroup = "GroupBox6";
+inline const QString tidalVolumeGroup = "GroupBox7";
+inline const QString breathsGroup = "GroupBox8";
 inline const QString vitalCapacity = "Edit5";
 inline const QString tidalVolume = "Edit6";
 inline const QString breathsPerMinute = "Edit7";

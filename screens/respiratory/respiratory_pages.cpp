@@ -391,14 +391,14 @@ kit::PageDef lungInjuryScore()
             .onCalculate = noPointsShowAsZero};
 }
 
+} // namespace
+
 QGroupBox *groupWith(const QString &name, const QString &caption, QWidget *content)
 {
     QGroupBox *group = makeGroup(name, caption);
     (new QVBoxLayout(group))->addWidget(content);
     return group;
 }
-
-} // namespace
 
 void stackItems(QWidget *area, const std::vector<HoverLabel *> &items)
 {

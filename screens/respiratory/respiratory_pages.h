@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -31,6 +32,8 @@ void buildAtypicalPage(SectionScreen &screen, QWidget *page);
 void buildIndicationsPage(SectionScreen &screen, QWidget *page);
 void buildSettingsPage(SectionScreen &screen, QWidget *page);
 
+// A framed group named `name` holding `content` alone.
+QGroupBox *groupWith(const QString &name, const QString &caption, QWidget *content);
 // Hover items stacked top to bottom in their area, in a bold face.
 void stackItems(QWidget *area, const std::vector<HoverLabel *> &items);
 // A page title above the rest.

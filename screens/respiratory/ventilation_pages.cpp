@@ -118,21 +118,15 @@ QLineEdit *valueField(const QString &name, bool readOnly)
     return field;
 }
 
-QGroupBox *groupWith(const QString &name, const QString &caption, QWidget *content)
-{
-    QGroupBox *group = makeGroup(name, caption);
-    (new QVBoxLayout(group))->addWidget(content);
-    return group;
-}
-
 QWidget *adultSettings(SectionScreen &screen)
 {
     QGroupBox *syndromes = makeGroup(n::settings::syndromes, "Патологические синдромы:");
     QWidget *items = navyArea(syndromes);
-    const std::vector<std::pair<QString, QString>> fields = {{"Label20", n::settings::rate},
-                                                             {"Label21", n::settings::ratio},
-                                                             {"Label22", n::settings::activeExpiration},
-                                                             {"Label23", n::settings::peep}};
+    const std::vector<std::pair<QString, QString>> fields = {
+        {n::settings::rateCaption, n::settings::rate},
+        {n::settings::ratioCaption, n::settings::ratio},
+        {n::settings::activeExpirationCaption, n::settings::activeExpiration},
+        {n::settings::peepCaption, n::settings::peep}};
     const QStringList captions = {"ЧД цикл\\мин.", "Соотношение вдох\\выдох", "Активный выдох", "ПДКВ"};
     QGroupBox *settings = makeGroup(n::settings::adultGroup, "Параметры ИВЛ:");
     auto *grid = new QGridLayout(settings);
@@ -178,9 +172,9 @@ QWidget *childrenSettings(SectionScreen &screen)
     list->clearOnMouseMove(ages);
 
     auto *values = new QVBoxLayout;
-    values->addWidget(groupWith("GroupBox6", "ЖЕЛ (мл):", vitalCapacity));
-    values->addWidget(groupWith("GroupBox7", "ДО (мл):", tidalVolume));
-    values->addWidget(groupWith("GroupBox8", "ЧД в мин.:", breaths));
+    values->addWidget(groupWith(n::settings::vitalCapacityGroup, "ЖЕЛ (мл):", vitalCapacity));
+    values->addWidget(groupWith(n::settings::tidalVolumeGroup, "ДО (мл):", tidalVolume));
+    values->addWidget(groupWith(n::settings::breathsGroup, "ЧД в мин.:", breaths));
     values->addStretch();
     auto *row = new QHBoxLayout(children);
     row->addWidget(ages, 3);

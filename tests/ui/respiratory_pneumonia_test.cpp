@@ -38,7 +38,7 @@ TEST_F(Pneumonia, ScreenAndPages)
     EXPECT_EQ(form->windowTitle(), "Пневмонии:");
     EXPECT_EQ(form->size(), QSize(1016, 685));
     EXPECT_EQ(form->findChild<QWidget *>("Panel1"), nullptr);
-    auto *pages = find<QTabWidget>(form, "PageControl1");
+    auto *pages = find<QTabWidget>(form, n::pageGroup);
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->tabText(0), "Степени тяжести пневмонии:");
     EXPECT_EQ(pages->tabText(1), "Атипичные пневмонии:");
@@ -117,7 +117,7 @@ TEST_F(Pneumonia, StateSurvivesClosingAndOpening)
     press(form, n::atypical::calculate);
     form->close();
     form = open(4);
-    EXPECT_EQ(find<QTabWidget>(form, "PageControl1")->currentWidget()->objectName(), n::atypical::page);
+    EXPECT_EQ(find<QTabWidget>(form, n::pageGroup)->currentWidget()->objectName(), n::atypical::page);
     EXPECT_EQ(textOf(form, n::atypical::result), "   Хламидийная пневмония.");
     EXPECT_EQ(find<QComboBox>(form, n::atypical::onset)->currentIndex(), 1);
     press(form, n::atypical::again);

@@ -61,10 +61,10 @@ TEST_F(Respiratory, ScreenPagesAndSideButtons)
 {
     EXPECT_EQ(form->windowTitle(), "Дыхательная система:");
     EXPECT_EQ(form->size(), QSize(1016, 705));
-    EXPECT_EQ(textOf(form, "BitBtn1"), "Диагностика");
+    EXPECT_EQ(textOf(form, n::diagnosticsButton), "Диагностика");
     EXPECT_EQ(textOf(form, n::pneumoniaButton), "Пневмонии");
     EXPECT_EQ(textOf(form, n::ventilationButton), "ИВЛ");
-    auto *pages = find<QTabWidget>(form, "PageControl1");
+    auto *pages = find<QTabWidget>(form, n::pageGroup);
     const QStringList captions = {"Типы нарушения дыхания:", "Показатели спирограммы:", "Легочная гипертензия:",
                                   "Острая дыхательная недостаточность:", "Оценка повреждения легких"};
     ASSERT_EQ(pages->count(), captions.size());
@@ -72,7 +72,7 @@ TEST_F(Respiratory, ScreenPagesAndSideButtons)
         EXPECT_EQ(pages->tabText(i), captions[i]);
     EXPECT_EQ(pages->currentWidget()->objectName(), n::breathing::page);
     // "Диагностика" does nothing.
-    press(form, "BitBtn1");
+    press(form, n::diagnosticsButton);
     EXPECT_EQ(pages->currentWidget()->objectName(), n::breathing::page);
     EXPECT_TRUE(pages->isVisible());
 }
@@ -444,7 +444,7 @@ TEST(RespiratoryScreens, SideButtonsOpenTheirScreensOnTop)
         }
         respiratory->close();
     });
-    press(menu, "BitBtn1");
+    press(menu, "BitBtn1"); // the main menu's respiratory button
     EXPECT_EQ(opened, QStringList({"Дыхательная система:", "Пневмонии:", "ИВЛ"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     menu->hide();
@@ -462,7 +462,7 @@ TEST_F(Respiratory, StateSurvivesClosingAndOpening)
     form->close();
     EXPECT_FALSE(form->isVisible());
     form = open(3);
-    EXPECT_EQ(find<QTabWidget>(form, "PageControl1")->currentWidget()->objectName(), n::spirogram::page);
+    EXPECT_EQ(find<QTabWidget>(form, n::pageGroup)->currentWidget()->objectName(), n::spirogram::page);
     EXPECT_EQ(textOf(form, n::spirogram::normalValue), "  1,2 - 1,7 л.");
     EXPECT_EQ(textOf(form, n::failure::result), " Крайне тяжелая степень!");
     EXPECT_EQ(textOf(form, n::failure::consciousness), "Кома.");

@@ -59,14 +59,14 @@ TEST_F(Ventilation, ScreenAndPages)
 {
     EXPECT_EQ(form->windowTitle(), "ИВЛ");
     EXPECT_EQ(form->size(), QSize(1016, 701));
-    auto *pages = find<QTabWidget>(form, "PageControl1");
+    auto *pages = find<QTabWidget>(form, n::pageGroup);
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->tabText(0), "Показания к ИВЛ:");
     EXPECT_EQ(pages->tabText(1), "Выбор параметров ИВЛ:");
     EXPECT_EQ(textOf(form, n::indications::title),
               "ОБЩИЕ ПОКАЗАНИЯ К ИСКУСТВЕННОЙ ВЕНТИЛЯЦИИ ЛЕГКИХ У ПАЦИЕНТОВ В ОРИТ:");
-    EXPECT_EQ(textOf(form, "Label20"), "ЧД цикл\\мин.");
-    EXPECT_EQ(textOf(form, "Label21"), "Соотношение вдох\\выдох");
+    EXPECT_EQ(textOf(form, n::settings::rateCaption), "ЧД цикл\\мин.");
+    EXPECT_EQ(textOf(form, n::settings::ratioCaption), "Соотношение вдох\\выдох");
     EXPECT_TRUE(find<QLineEdit>(form, n::settings::rate)->isReadOnly());
     EXPECT_EQ(fields(kAdult + kChildren), QStringList(7, QString()));
 }
@@ -165,7 +165,7 @@ TEST_F(Ventilation, TextsStayAfterClosingAndOpening)
     hoverItem("Label16");
     form->close();
     form = open(5);
-    EXPECT_EQ(find<QTabWidget>(form, "PageControl1")->currentWidget()->objectName(), n::settings::page);
+    EXPECT_EQ(find<QTabWidget>(form, n::pageGroup)->currentWidget()->objectName(), n::settings::page);
     EXPECT_EQ(textOf(form, n::settings::vitalCapacity), "      1200");
     EXPECT_EQ(textOf(form, n::settings::rate), "                    18 - 22");
 }
