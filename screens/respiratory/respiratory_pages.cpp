@@ -511,6 +511,7 @@ void buildLungInjuryPage(SectionScreen &screen, QWidget *page)
     QLabel *points = score->label(n::lungInjury::score);
     setTextColour(points, colour::kLime);
     setBackground(points, Qt::black);
+    score->label(n::lungInjury::grade)->setMinimumWidth(340);
     fitSelectors(page);
 }
 
