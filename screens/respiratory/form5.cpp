@@ -1,12 +1,35 @@
+// The mechanical ventilation screen, opened on top of the respiratory screen:
+// two reference pages.
+
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
+#include "screens/respiratory/respiratory_names.h"
+#include "screens/respiratory/respiratory_pages.h"
 #include "screens/respiratory/respiratory_screens.h"
 
 namespace tes {
 
-std::unique_ptr<QDialog> makeForm5()
+namespace {
+namespace n = respiratory::names;
+
+ScreenDef form5()
 {
-    return buildScreen({.name = "Form5", .caption = "ИВЛ", .size = {1016, 700}, .panel = false});
+    return {
+        .name = n::ventilationScreen,
+        .caption = "ИВЛ",
+        .size = {1016, 701},
+        .panel = false,
+        .groups = {{.name = n::pageGroup,
+                    .pages = {{.name = n::indications::page,
+                               .caption = "Показания к ИВЛ:",
+                               .build = respiratory::buildIndicationsPage},
+                              {.name = n::settings::page,
+                               .caption = "Выбор параметров ИВЛ:",
+                               .build = respiratory::buildSettingsPage}}}},
+    };
 }
+} // namespace
+
+std::unique_ptr<QDialog> makeForm5() { return buildScreen(form5()); }
 
 } // namespace tes
