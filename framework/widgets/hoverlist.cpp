@@ -32,8 +32,56 @@ void HoverLabel::leaveEvent(QEvent *event)
 
 void HoverLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 
+HoverItems::HoverItems(SectionScreen &screen, QWidget *itemsParent, Look look)
+    : QObject(itemsParent), screen_(screen), itemsParent_(itemsParent), look_(std::move(look))
+{}
+
+void HoverItems::addItem(const QString &name, const QString &caption, const QString &hint)
+{
+    auto *label = new HoverLabel(name, caption, itemsParent_);
+    setTextColour(label, look_.normal);
+    if (!hint.isEmpty())
+        screen_.addHint(label, hint);
+    const int i = static_cast<int>(labels_.size());
+    connect(label, &HoverLabel::entered, this, [this, i] { enter(i); });
+    connect(label, &HoverLabel::left, this, [this, i] { leave(i); });
+    labels_.push_back(label);
+}
+
+void HoverItems::enter(int item)
+{
+    setTextColour(labels_[static_cast<std::size_t>(item)], look_.highlight);
+    if (look_.hintsOnEnter)
+        screen_.setHintsOn();
+    show(item);
+}
+
+void HoverItems::leave(int item) { setTextColour(labels_[static_cast<std::size_t>(item)], look_.normal); }
+
+void HoverItems::clearOnMouseMove(QWidget *area)
+{
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+    clearAreas_.push_back(area);
+}
+
+bool HoverItems::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove &&
+        std::find(clearAreas_.begin(), clearAreas_.end(), watched) != clearAreas_.end()) {
+        // A move that a control inside the area passed on is not over the
+        // area itself.
+        auto *area = static_cast<QWidget *>(watched);
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if (!area->childAt(move->position().toPoint()))
+            clear();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 HoverList::HoverList(SectionScreen &screen, QWidget *itemsParent, HoverListDef def, std::vector<QPlainTextEdit *> boxes)
-    : QObject(itemsParent), screen_(screen), def_(std::move(def)), boxes_(std::move(boxes))
+    : HoverItems(screen, itemsParent, {def.normal, def.highlight, def.hintsOnEnter}), def_(std::move(def)),
+      boxes_(std::move(boxes))
 {
     int storeLines = 0;
     for (const HoverItem &item : def_.items)
@@ -41,49 +89,21 @@ HoverList::HoverList(SectionScreen &screen, QWidget *itemsParent, HoverListDef d
             storeLines = std::max(storeLines, b.first + b.count);
     auto *store = makeTextBox(def_.storeName, def_.store, storeLines, true, itemsParent);
     store->hide();
-
-    for (std::size_t i = 0; i < def_.items.size(); ++i) {
-        const HoverItem &item = def_.items[i];
-        auto *label = new HoverLabel(item.name, item.caption, itemsParent);
-        setTextColour(label, def_.normal);
-        if (!item.hint.isEmpty())
-            screen_.addHint(label, item.hint);
-        connect(label, &HoverLabel::entered, this, [this, i] { enter(static_cast<int>(i)); });
-        connect(label, &HoverLabel::left, this, [this, i] { leave(static_cast<int>(i)); });
-        labels_.push_back(label);
-    }
+    for (const HoverItem &item : def_.items)
+        addItem(item.name, item.caption, item.hint);
 }
 
-void HoverList::enter(int item)
+void HoverList::show(int item)
 {
-    setTextColour(labels_[item], def_.highlight);
-    if (def_.hintsOnEnter)
-        screen_.setHintsOn();
-    for (const HoverBlock &b : def_.items[item].blocks)
-        showBlock(boxes_[b.box], def_.store, b.first, b.count, def_.windows[b.box]);
+    for (const HoverBlock &b : def_.items[static_cast<std::size_t>(item)].blocks)
+        showBlock(boxes_[static_cast<std::size_t>(b.box)], def_.store, b.first, b.count,
+                  def_.windows[static_cast<std::size_t>(b.box)]);
 }
-
-void HoverList::leave(int item) { setTextColour(labels_[item], def_.normal); }
 
 void HoverList::clear()
 {
     for (std::size_t b = 0; b < boxes_.size(); ++b)
         clearWindow(boxes_[b], def_.windows[b]);
-}
-
-void HoverList::clearOnMouseMove(QWidget *area)
-{
-    area->setMouseTracking(true);
-    area->installEventFilter(this);
-    clearAreas_.push_back(area);
-}
-
-bool HoverList::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove &&
-        std::find(clearAreas_.begin(), clearAreas_.end(), watched) != clearAreas_.end())
-        clear();
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tes

@@ -32,6 +32,44 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 };
 
+// The item labels of a hover list and what they share: the highlight while
+// the mouse is on an item, the hint display switched on by entering one where
+// the page says so, and the areas around the items whose mouse moves clear
+// what the list shows. What an item shows is the list's own.
+class HoverItems : public QObject {
+    Q_OBJECT
+public:
+    const std::vector<HoverLabel *> &labels() const { return labels_; }
+
+    void enter(int item);
+    void leave(int item);
+    virtual void clear() = 0;
+
+    // Mouse moves over `area` itself (not over an item or another control
+    // inside it) clear what the list shows.
+    void clearOnMouseMove(QWidget *area);
+
+protected:
+    struct Look {
+        QColor normal;
+        QColor highlight;
+        bool hintsOnEnter = false;
+    };
+    HoverItems(SectionScreen &screen, QWidget *itemsParent, Look look);
+    // An item label, child of the items' parent, placed by the caller.
+    void addItem(const QString &name, const QString &caption, const QString &hint);
+    virtual void show(int item) = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    SectionScreen &screen_;
+
+private:
+    QWidget *itemsParent_;
+    Look look_;
+    std::vector<HoverLabel *> labels_;
+    std::vector<QWidget *> clearAreas_;
+};
+
 struct HoverBlock {
     int box;   // index into the list's boxes
     int first; // first store line
@@ -55,31 +93,21 @@ struct HoverListDef {
     bool hintsOnEnter = false;
 };
 
-class HoverList : public QObject {
+class HoverList : public HoverItems {
     Q_OBJECT
 public:
     // Makes the item labels (children of `itemsParent`, placed by the caller)
     // and the hidden store; `boxes` are the visible text boxes.
     HoverList(SectionScreen &screen, QWidget *itemsParent, HoverListDef def, std::vector<QPlainTextEdit *> boxes);
 
-    const std::vector<HoverLabel *> &labels() const { return labels_; }
-
-    void enter(int item);
-    void leave(int item);
-    void clear(); // every box's window emptied
-
-    // Mouse moves over `area` itself (not over an item) clear the boxes.
-    void clearOnMouseMove(QWidget *area);
+    void clear() override; // every box's window emptied
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void show(int item) override;
 
 private:
-    SectionScreen &screen_;
     HoverListDef def_;
     std::vector<QPlainTextEdit *> boxes_;
-    std::vector<HoverLabel *> labels_;
-    std::vector<QWidget *> clearAreas_;
 };
 
 } // namespace tes

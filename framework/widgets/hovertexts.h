@@ -30,31 +30,21 @@ struct HoverTextsDef {
     bool hintsOnEnter = false;
 };
 
-class HoverTexts : public QObject {
+class HoverTexts : public HoverItems {
     Q_OBJECT
 public:
     // Makes the item labels (children of `itemsParent`, placed by the caller);
     // `targets` are QLabel, QLineEdit or QPlainTextEdit controls.
     HoverTexts(SectionScreen &screen, QWidget *itemsParent, HoverTextsDef def, std::vector<QWidget *> targets);
 
-    const std::vector<HoverLabel *> &labels() const { return labels_; }
-
-    void enter(int item);
-    void leave(int item);
-    void clear(); // every target emptied
-
-    // Mouse moves over `area` itself (not over an item) empty the targets.
-    void clearOnMouseMove(QWidget *area);
+    void clear() override; // every target emptied
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void show(int item) override;
 
 private:
-    SectionScreen &screen_;
     HoverTextsDef def_;
     std::vector<QWidget *> targets_;
-    std::vector<HoverLabel *> labels_;
-    std::vector<QWidget *> clearAreas_;
 };
 
 // Writes `text` into a label, a single-line field or a multi-line box (the

@@ -2,8 +2,8 @@
 // (definition and terminology), and the classes of heart failure in
 // myocardial infarction shown as frequency and mortality in two fields.
 
-#include "framework/widgets/hoverfields.h"
 #include "framework/widgets/hoverlist.h"
+#include "framework/widgets/hovertexts.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
 #include "screens/respiratory/cardio_names.h"
@@ -51,7 +51,7 @@ HoverListDef nyhaList()
             .normal = colour::kBlue};
 }
 
-HoverFieldsDef killipList()
+HoverTextsDef killipList()
 {
     return {
         .items = {{.name = "Label7", .caption = "I. Клинических признаков СН нет. ", .texts = {"     33%", "      6%"}},
@@ -130,7 +130,7 @@ void buildKillip(SectionScreen &screen, QVBoxLayout *page)
     QGroupBox *classes = makeGroup(names::killipClassGroup, "Степень сердечной недостаточности:");
     QLineEdit *frequency = valueField(names::frequency);
     QLineEdit *mortality = valueField(names::mortality);
-    auto *list = new HoverFields(screen, classes, killipList(), {frequency, mortality});
+    auto *list = new HoverTexts(screen, classes, killipList(), {frequency, mortality});
     stack(classes, list->labels());
     list->clearOnMouseMove(classes);
 

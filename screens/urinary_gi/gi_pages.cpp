@@ -6,23 +6,14 @@
 
 namespace tes::gi {
 
-namespace {
-enum Side { first, second };
-} // namespace
-
 kit::PageDef twoWayDef(const TwoWayPage &page)
 {
-    std::vector<kit::Input> inputs;
-    const int rows = static_cast<int>(page.signs.size() + 1) / 2;
-    for (const Sign &sign : page.signs) {
-        const int at = static_cast<int>(inputs.size());
-        inputs.push_back(
-            {.name = sign.name,
-             .prompt = sign.prompt,
-             .againPrompt = sign.againPrompt,
-             .items = {{.text = sign.first, .votes = {{first}}}, {.text = sign.second, .votes = {{second}}}},
-             .row = at % rows,
-             .column = at / rows});
+    // The signs in two columns, the first half on the left.
+    std::vector<kit::Input> inputs = kit::twoWayInputs(page.signs);
+    const int rows = static_cast<int>(inputs.size() + 1) / 2;
+    for (int at = 0; at < static_cast<int>(inputs.size()); ++at) {
+        inputs[static_cast<std::size_t>(at)].row = at % rows;
+        inputs[static_cast<std::size_t>(at)].column = at / rows;
     }
     return {.inputs = std::move(inputs),
             .inputGroup = page.signsGroup,

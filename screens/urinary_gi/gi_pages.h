@@ -3,6 +3,7 @@
 // the first item of every selector votes for the first conclusion and the
 // second item for the second; Calculate names the strictly larger side.
 
+#include "framework/core/twoway.h"
 #include "framework/widgets/pagekit.h"
 
 #include <QString>
@@ -15,13 +16,7 @@ class SectionScreen;
 namespace tes::gi {
 
 // A selector of a two-way page: its prompt and its two items.
-struct Sign {
-    QString name;
-    QString prompt;
-    QString first;            // votes for the first conclusion
-    QString second;           // votes for the second
-    QString againPrompt = {}; // the prompt Again restores, when it differs
-};
+using Sign = kit::TwoWaySign;
 
 struct TwoWayPage {
     QString headingName;

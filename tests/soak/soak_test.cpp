@@ -321,8 +321,11 @@ public:
                     return QStringLiteral("%1 shows %2%").arg(l->objectName(), l->text());
             }
         }
+        // A conversion message quotes the user's own text: only the rest of
+        // a message is the program's.
+        static const QRegularExpression quoted(QStringLiteral("^'.*' is not a valid (integer|floating point) value"));
         for (const QString &m : messages_)
-            if (m.trimmed().isEmpty() || bad.match(m).hasMatch())
+            if (m.trimmed().isEmpty() || bad.match(QString(m).remove(quoted)).hasMatch())
                 return QStringLiteral("message \"%1\"").arg(m);
         messages_.clear();
         return {};
