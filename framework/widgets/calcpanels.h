@@ -17,21 +17,21 @@ class QWidget;
 namespace tes {
 
 struct ResultPanel {
-    QString label;
-    QString caption;
-    QString icon; // empty: no icon
+    QString label = {};
+    QString caption = {};
+    QString icon = {}; // empty: no icon
 };
 
 struct ResultFrame {
-    QString name;
-    QString caption;
+    QString name = {};
+    QString caption = {};
     int columns = 1;
     bool captionAbove = false; // caption over the result, else to its left
-    std::vector<ResultPanel> panels;
-    QString headingName; // a heading label above `after`
-    QString heading;
-    std::vector<ResultPanel> after;
-    std::vector<ResultFrame> inner;
+    std::vector<ResultPanel> panels = {};
+    QString headingName = {}; // a heading label above `after`
+    QString heading = {};
+    std::vector<ResultPanel> after = {};
+    std::vector<ResultFrame> inner = {};
 };
 
 // An empty result label.

@@ -52,6 +52,15 @@ extern const QStringList kSexItems;
 // Every page's rows, in the run's order.
 calc::CalcRun calculationRun();
 
+// "Общие + ОАК + БХ:": steps 1 to 16, 18 to 20, 36, 59 to 61 and 64 to 70,
+// and their icons.
+std::vector<calc::Step> generalSteps();
+std::vector<calc::IconRow> generalIcons();
+
+// "Моча:": steps 46 to 58, 62 and 63, and their icons.
+std::vector<calc::Step> urineSteps();
+std::vector<calc::IconRow> urineIcons();
+
 // "ОЦК и белковый обмен:": steps 17 and 21 to 45, and their icons.
 std::vector<calc::Step> bloodVolumeSteps();
 std::vector<calc::IconRow> bloodVolumeIcons();
@@ -73,6 +82,21 @@ struct ControlHint {
 };
 // The joined text of a hint's lines.
 QString hintText(const QStringList &lines);
+
+// "Общие + ОАК + БХ:": general data (anthropometry and circulation), the
+// red cell, liver and leucocyte indices, and the electrolytes with plasma
+// osmolarity and aldosterone.
+struct GeneralFrames {
+    ResultFrame general;
+    ResultFrame bloodIndices;
+    ResultFrame electrolytes; // its panels sit beside its inner frames
+};
+GeneralFrames generalFrames();
+std::vector<ControlHint> generalHints();
+
+// "Моча:": one frame of panels in three columns.
+ResultFrame urineResultFrame();
+std::vector<ControlHint> urineHints();
 
 std::vector<ResultFrame> bloodVolumeFrames();
 std::vector<ControlHint> bloodVolumeHints();

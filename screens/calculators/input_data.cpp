@@ -101,10 +101,18 @@ calc::CalcRun calculationRun()
 {
     calc::CalcRun run;
     run.sexChoice = names::sex;
+    run.add(generalSteps(), generalIcons());
     run.add(bloodVolumeSteps(), bloodVolumeIcons());
+    run.add(urineSteps(), urineIcons());
     return run;
 }
 
-std::vector<ControlHint> activationHints() { return bloodVolumeHints(); }
+std::vector<ControlHint> activationHints()
+{
+    std::vector<ControlHint> hints = generalHints();
+    for (std::vector<ControlHint> page : {bloodVolumeHints(), urineHints()})
+        hints.insert(hints.end(), page.begin(), page.end());
+    return hints;
+}
 
 } // namespace tes::calculators

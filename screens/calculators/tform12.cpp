@@ -146,11 +146,13 @@ TForm12::TForm12(QWidget *parent) : SectionScreen("Form12", "Калькулят�
     QWidget *tabSheet3 = addPage(pageControl2_, "TabSheet3", "Исходные данные:");
     tabSheet4_ = addPage(pageControl2_, "TabSheet4", "Общие + ОАК + БХ:");
     QWidget *tabSheet5 = addPage(pageControl2_, "TabSheet5", "ОЦК и белковый обмен:");
-    addPage(pageControl2_, "TabSheet6", "Моча:");
+    QWidget *tabSheet6 = addPage(pageControl2_, "TabSheet6", "Моча:");
 
     buildInputPage(tabSheet3);
     buildPalette(tabSheet4_);
+    buildGeneralPage(tabSheet4_);
     buildBloodVolumePage(tabSheet5);
+    buildUrinePage(tabSheet6);
     calculators::buildInfusionRatesPage(*this, tabSheet2);
 
     installClickToEmpty(this, calculators::clickToEmpty());
@@ -250,6 +252,41 @@ void TForm12::buildPalette(QWidget *page)
         // The first image of each picture serves the run (Image71 blanks).
         palette_.try_emplace(p.picture, image);
     }
+}
+
+void TForm12::buildGeneralPage(QWidget *page)
+{
+    const calculators::GeneralFrames frames = calculators::generalFrames();
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(makeResultFrame(frames.general), 0, 0);
+    layout->addWidget(makeResultFrame(frames.bloodIndices), 0, 1);
+
+    // The bottom frame: the four electrolyte frames in two rows, osmolarity
+    // and aldosterone beside them.
+    const ResultFrame &electrolytes = frames.electrolytes;
+    QGroupBox *bottom = makeGroup(electrolytes.name, electrolytes.caption);
+    auto *grid = new QGridLayout(bottom);
+    grid->setContentsMargins(4, 2, 4, 4);
+    grid->setSpacing(4);
+    for (std::size_t i = 0; i < electrolytes.inner.size(); ++i)
+        grid->addWidget(makeResultFrame(electrolytes.inner[i]), static_cast<int>(i) / 2, static_cast<int>(i) % 2);
+    auto *side = new QVBoxLayout;
+    for (const ResultPanel &panel : electrolytes.panels)
+        side->addWidget(makeResultPanel(panel, electrolytes.captionAbove));
+    side->addStretch();
+    grid->addLayout(side, 0, 2, 2, 1);
+    layout->addWidget(bottom, 1, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+}
+
+void TForm12::buildUrinePage(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(makeResultFrame(calculators::urineResultFrame()));
+    layout->addStretch();
 }
 
 void TForm12::buildBloodVolumePage(QWidget *page)

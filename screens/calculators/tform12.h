@@ -44,7 +44,9 @@ protected:
 private:
     void buildInputPage(QWidget *page);
     void buildPalette(QWidget *page);
+    void buildGeneralPage(QWidget *page);
     void buildBloodVolumePage(QWidget *page);
+    void buildUrinePage(QWidget *page);
 
     QTabWidget *pageControl2_ = nullptr;
     QWidget *tabSheet4_ = nullptr;

@@ -468,15 +468,20 @@ TEST_P(CalculatorsBothSeparators, HaematocritTable)
 // their new values, and the icons are graded all the same.
 TEST_P(CalculatorsBothSeparators, OtherSeparatorInTheWeight)
 {
-    typeAll({{names::sodium, "140"}, {names::chloride, "100"}, {names::weight, other(num("70,5"))}});
+    typeAll({{names::sodium, "140"},
+             {names::chloride, "100"},
+             {names::height, "175"},
+             {names::weight, other(num("70,5"))}});
     chooseSex(Sex::Male);
     calculate();
     ASSERT_EQ(catcher.messages.size(), 1);
     EXPECT_EQ(catcher.messages[0], "'" + other(num("70,5")) + "' is not a valid floating point value.");
-    expectShown({{names::bufferBases, "40,0"}, {names::baseExcess, "-2,0"}});
-    for (const QString &label : kBloodVolumeLabels.mid(2))
+    // Step 1 needs only the height; step 2 reads the weight first.
+    expectShown({{names::idealWeight, "71,25"}, {names::bodySurface, "-"}});
+    EXPECT_EQ(pictureOf(names::idealWeightIcon), names::normalPicture);
+    for (const QString &label : kBloodVolumeLabels)
         EXPECT_EQ(text(label), "-") << label.toStdString();
-    EXPECT_EQ(pictureOf(names::bufferBasesIcon), names::normalPicture);
+    EXPECT_EQ(pictureOf(names::bufferBasesIcon), "");
     EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), "");
 
     catcher.messages.clear();
@@ -526,15 +531,17 @@ TEST_P(CalculatorsBothSeparators, ZeroSodiumStopsTheWaterSteps)
     EXPECT_EQ(pictureOf(names::baseExcessIcon), names::belowPicture);
 }
 
-// A weight of 0 leaves every step computable, but the red cells per
-// kilogram of the icon pass divide 0 by 0: that icon is blank, the others
-// are graded, and the message comes after the pass.
+// A weight of 0 (with no height, so no body surface of 0 to divide by)
+// leaves every step computable, but the red cells per kilogram of the icon
+// pass divide 0 by 0: that icon is blank, the others are graded, and the
+// message comes after the pass.
 TEST_P(CalculatorsBothSeparators, IconThatDividesByAZeroWeight)
 {
     calculators::fillAllInputsForBench(*form);
     calculate();
     ASSERT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
     type(names::weight, "0");
+    type(names::height, "");
     calculate();
     EXPECT_EQ(catcher.messages, QStringList{"Invalid floating point operation."});
     expectShown(

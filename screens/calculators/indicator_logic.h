@@ -1,0 +1,23 @@
+#pragma once
+// Lookup tables and conversions of the calculation run that need no screen:
+// the leucocyte and sedimentation coefficients of the haematologic
+// intoxication index, and the points of a urine specific gravity.
+
+#include <optional>
+
+namespace tes::calculators {
+
+// kL for a white cell count (10^9/l) by the inclusive ranges 1–2 … 28,1–29;
+// none between the ranges and outside them.
+std::optional<double> leucocyteCoefficient(double whiteCells);
+
+// kE for a sedimentation rate (mm/h): 5 or less, 6–15 … 61–65; none between
+// the ranges and above 65.
+std::optional<double> sedimentationCoefficient(double rate);
+
+// The points g of a specific gravity typed as 1018 or 1,018: x − 1000 for
+// 1000 ≤ x < 1100, (x − 1) × 1000 rounded to a whole for 1 ≤ x < 1,1; none
+// for any other number.
+std::optional<double> gravityPoints(double gravity);
+
+} // namespace tes::calculators

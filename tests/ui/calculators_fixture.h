@@ -1,0 +1,83 @@
+#pragma once
+// The calculators screen as a clinician drives it: fields typed, a sex
+// chosen, "Расчет" pressed, results and icon pictures read back. Each test
+// starts from "Очистить!" with the Russian separator, unless it pins another.
+
+#include "framework/widgets/calcrun_widgets.h"
+#include "screens/calculators/calc_names.h"
+#include "screens/calculators/tform12.h"
+#include "tests/ui/ui_fixture.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <utility>
+#include <vector>
+
+namespace tes::test {
+
+namespace calcnames = calculators::names;
+
+class CalculatorsScreen {
+public:
+    enum class Sex { None, Male, Female };
+
+    CalculatorsScreen() { press(form, calcnames::clear); }
+
+    // Sets a field's text (no click: a click empties the first six fields).
+    void type(const QString &field, const QString &text) { find<QLineEdit>(form, field)->setText(text); }
+    void typeAll(const std::vector<std::pair<QString, QString>> &values)
+    {
+        for (const auto &[field, text] : values)
+            type(field, text);
+    }
+    void chooseSex(Sex sex)
+    {
+        if (sex == Sex::None) {
+            // As "Очистить!" clears the choice, keeping the fields.
+            auto *group = form->findChild<QButtonGroup *>();
+            group->setExclusive(false);
+            for (QAbstractButton *item : group->buttons())
+                item->setChecked(false);
+            group->setExclusive(true);
+            return;
+        }
+        find<QRadioButton>(form, sex == Sex::Male ? "RadioGroup1Item0" : "RadioGroup1Item1")->click();
+    }
+    void calculate() { press(form, calcnames::calculate); }
+    QString text(const QString &label) const { return textOf(form, label); }
+
+    // The palette image whose picture the icon shows, "" when it shows none.
+    QString pictureOf(const QString &icon) const
+    {
+        auto *box = find<ImageBox>(form, icon);
+        if (!box || !box->hasPicture())
+            return {};
+        const QImage shown = box->pixmap().toImage();
+        for (const char *name : {calcnames::normalPicture, calcnames::abovePicture, calcnames::belowPicture,
+                                 calcnames::borderlinePicture, calcnames::infoPicture}) {
+            if (find<ImageBox>(form, name)->pixmap().toImage() == shown)
+                return name;
+        }
+        return "?";
+    }
+    QString hintOf(const QString &control) const { return find<QWidget>(form, control)->toolTip(); }
+
+    TForm12 *form = &screens().form12();
+    MessageCatcher catcher;
+};
+
+// A result label and the text it shows.
+struct Shown {
+    const char *label;
+    const char *text;
+};
+
+// A result icon and the palette image whose picture it shows ("" none).
+struct Pictured {
+    const char *icon;
+    QString picture;
+};
+
+} // namespace tes::test
