@@ -594,6 +594,8 @@ TEST_F(CalculatorsGeneral, IconHints)
               "5-10: метастазы в печень!\n10-30: механическая желтуха!\n30-50: цирроз печени!\nБолее 50: гепатит!");
     // The ionised calcium's range, as its icon grades it.
     EXPECT_TRUE(hintOf(names::ionisedCalciumIcon).startsWith("Норма: 1.1-1.3 ммоль\\л\nУвеличение: применение"));
+    // The mean cell haemoglobin's, in picograms as it is computed and graded.
+    EXPECT_TRUE(hintOf(names::cellHaemoglobinIcon).startsWith("Норма: 27-33 пг.\nУвеличение: Полицитемия"));
     EXPECT_EQ(hintOf(names::compensationCoefficientIcon).split('\n').size(), 5);
     EXPECT_TRUE(hintOf(names::compensationCoefficientIcon).endsWith("\nКК=3-2; Деф.ОЦК-43,9-49,6%"));
     for (const QString &icon : kGeneralIcons)
