@@ -2,6 +2,7 @@
 
 #include "app/tform1.h"
 #include "app/tform13.h"
+#include "framework/widgets/accessibility.h"
 #include "framework/widgets/errordisplay.h"
 #include "screens/calculators/tform12.h"
 #include "screens/nervous/tform2.h"
@@ -61,6 +62,13 @@ void buildSectionScreens(Screens *s)
                                                   {"BitBtn6", 10}, {"BitBtn8", 12}, {"BitBtn9", 13}};
     for (const auto &[button, number] : opens)
         s->form1->setScreen(button, s->form(number));
+
+    // A screen reader names every input after its caption; Tab follows each
+    // page's layout.
+    for (const auto &[number, form] : s->forms) {
+        nameInputs(form.get());
+        orderTabsOfPages(form.get());
+    }
 }
 } // namespace
 
