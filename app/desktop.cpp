@@ -55,7 +55,8 @@ protected:
 
 QIcon appIcon()
 {
-    registerIconResources();
+    static const bool registered = (registerIconResources(), true);
+    Q_UNUSED(registered);
     QIcon icon;
     for (int size : kIconSizes)
         icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(kAppId)), QSize(size, size));
