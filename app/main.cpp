@@ -1,27 +1,24 @@
-#include "app/icons.h"
+#include "app/commandline.h"
+#include "app/desktop.h"
+#include "app/splash.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = tes::answerOnTerminal(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     tes::initApplication();
+    tes::setUpDesktop();
 
-    // The loading splash, on screen while the rest is built.
-    QLabel splash;
-    splash.setObjectName("Form11");
-    splash.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    splash.setWindowTitle("Идет загрузка:");
-    splash.setPixmap(tes::splashPicture());
-    splash.setFixedSize(310, 148);
-    splash.show();
-    splash.repaint();
+    const std::unique_ptr<QLabel> splash = tes::makeSplash();
+    splash->show();
+    splash->repaint();
     QApplication::processEvents();
 
-    auto screens = tes::startUp([&splash] { splash.close(); });
+    auto screens = tes::startUp([&splash] { splash->close(); });
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/screen_table.h"
 #include "app/tform1.h"
+#include "framework/widgets/accessibility.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screendef.h"
 #include "screens/calculators/tform12.h"
@@ -35,6 +36,10 @@ QDialog *Screens::form(int number)
         if (form1 && form1->toolTipDuration() > 0)
             for (QWidget *w : screen->findChildren<QWidget *>())
                 w->setToolTipDuration(form1->toolTipDuration());
+        // A screen reader names every input after its caption; Tab follows
+        // each page's layout.
+        nameInputs(screen);
+        orderTabsOfPages(screen);
         return screen;
     }
     return nullptr;

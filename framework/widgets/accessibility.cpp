@@ -1,0 +1,311 @@
+#include "framework/widgets/accessibility.h"
+
+#include <QAbstractSpinBox>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace tes {
+namespace {
+
+// ---- names -----------------------------------------------------------------
+
+bool isInput(const QWidget *w)
+{
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w) ||
+           qobject_cast<const QListWidget *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
+// The edit field inside a selector or spin box belongs to it.
+QWidget *ownerOfEditor(const QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (qobject_cast<const QLineEdit *>(w) &&
+        (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)))
+        return parent;
+    return nullptr;
+}
+
+// A text as the user reads it: plain, one line, without mnemonic marks
+// (where the control draws them as underlines).
+QString seen(QString text, bool mnemonics)
+{
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (mnemonics) {
+        QString plain;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size())
+                ++i;
+            else if (text[i] == u'&')
+                continue;
+            plain += text[i];
+        }
+        text = plain;
+    }
+    return text.simplified();
+}
+
+QString labelText(const QLayoutItem *item)
+{
+    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+    return label && !label->isHidden() ? seen(label->text(), label->buddy() != nullptr) : QString();
+}
+
+struct Place {
+    QLayout *layout = nullptr;
+    int index = -1;
+};
+
+Place placeIn(QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w)
+            return {layout, i};
+        if (QLayout *inner = item->layout())
+            if (const Place p = placeIn(inner, w); p.layout)
+                return p;
+    }
+    return {};
+}
+
+Place placeOf(const QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    return parent && parent->layout() ? placeIn(parent->layout(), w) : Place{};
+}
+
+// The caption label beside `w` in its layout: to its left in the same row
+// (nearest first, no other control between), else above it in its column.
+QString labelBeside(const QWidget *w)
+{
+    const Place place = placeOf(w);
+    if (!place.layout)
+        return {};
+    if (auto *form = qobject_cast<QFormLayout *>(place.layout)) {
+        const auto *label = qobject_cast<const QLabel *>(form->labelForField(const_cast<QWidget *>(w)));
+        return label ? seen(label->text(), label->buddy() != nullptr) : QString();
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(place.layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(place.index, &row, &column, &rowSpan, &columnSpan);
+        for (int c = column - 1; c >= 0; --c) {
+            const QLayoutItem *item = grid->itemAtPosition(row, c);
+            if (!item || !item->widget())
+                continue;
+            return labelText(item);
+        }
+        for (int r = row - 1; r >= 0; --r) {
+            const QLayoutItem *item = grid->itemAtPosition(r, column);
+            if (!item || !item->widget())
+                continue;
+            return labelText(item);
+        }
+        return {};
+    }
+    for (int i = place.index - 1; i >= 0; --i) {
+        const QLayoutItem *item = place.layout->itemAt(i);
+        if (item->widget())
+            return labelText(item);
+    }
+    return {};
+}
+
+QString groupTitle(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (const auto *group = qobject_cast<const QGroupBox *>(p))
+            if (QString title = seen(group->title(), true); !title.isEmpty())
+                return title;
+    return {};
+}
+
+QString captionOf(const QWidget *w, const QHash<const QWidget *, const QLabel *> &buddies)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        if (QString text = seen(button->text(), true); !text.isEmpty())
+            return text;
+    if (const auto *selector = qobject_cast<const QComboBox *>(w))
+        if (QString prompt = seen(selector->currentText(), false); !prompt.isEmpty())
+            return prompt;
+    if (const QLabel *label = buddies.value(w))
+        if (QString text = seen(label->text(), true); !text.isEmpty())
+            return text;
+    if (QString text = labelBeside(w); !text.isEmpty())
+        return text;
+    return groupTitle(w);
+}
+
+// ---- Tab order -------------------------------------------------------------
+
+bool isControl(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
+
+bool isTabPage(const QWidget *w)
+{
+    const auto *stack = qobject_cast<const QStackedWidget *>(w->parentWidget());
+    return stack && qobject_cast<const QTabWidget *>(stack->parentWidget());
+}
+
+// What Tab visits below `container`, one entry per control or group box; a
+// tab control's pages are ordered on their own.
+void collectUnits(QWidget *container, std::vector<QWidget *> &units)
+{
+    for (QObject *object : container->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow() || qobject_cast<QTabWidget *>(child))
+            continue;
+        if (qobject_cast<QGroupBox *>(child) || isControl(child))
+            units.push_back(child);
+        else
+            collectUnits(child, units);
+    }
+}
+
+QRect rectOn(QWidget *page, QWidget *w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
+
+// Rows top to bottom, each row left to right: a row is the first remaining
+// unit and every unit whose middle lies within its height.
+std::vector<QWidget *> readingOrder(std::vector<QWidget *> units, QWidget *page)
+{
+    std::stable_sort(units.begin(), units.end(), [page](QWidget *a, QWidget *b) {
+        const QRect ra = rectOn(page, a), rb = rectOn(page, b);
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    std::vector<QWidget *> ordered;
+    while (!units.empty()) {
+        const QRect anchor = rectOn(page, units.front());
+        std::vector<QWidget *> row, rest;
+        for (QWidget *u : units) {
+            const int middle = rectOn(page, u).center().y();
+            (middle >= anchor.top() && middle <= anchor.bottom() ? row : rest).push_back(u);
+        }
+        std::stable_sort(row.begin(), row.end(),
+                         [page](QWidget *a, QWidget *b) { return rectOn(page, a).left() < rectOn(page, b).left(); });
+        ordered.insert(ordered.end(), row.begin(), row.end());
+        units = std::move(rest);
+    }
+    return ordered;
+}
+
+void appendControls(QWidget *unit, QWidget *page, std::vector<QWidget *> &out);
+
+// The controls of a page or group in reading order. A hidden control (an
+// Again button waiting behind Calculate) has no place of its own yet: it
+// follows the control before it in its layout.
+std::vector<QWidget *> controlsOf(QWidget *container, QWidget *page)
+{
+    std::vector<QWidget *> units;
+    collectUnits(container, units);
+    std::vector<QWidget *> shown, hidden;
+    for (QWidget *u : units)
+        (u->isVisibleTo(page) ? shown : hidden).push_back(u);
+    std::vector<QWidget *> out;
+    for (QWidget *u : readingOrder(shown, page))
+        appendControls(u, page, out);
+    for (QWidget *h : hidden) {
+        std::vector<QWidget *> controls;
+        appendControls(h, page, controls);
+        auto at = out.end();
+        if (const Place place = placeOf(h); place.layout)
+            for (int i = place.index - 1; i >= 0 && at == out.end(); --i)
+                if (QWidget *before = place.layout->itemAt(i)->widget())
+                    if (auto found = std::find(out.begin(), out.end(), before); found != out.end())
+                        at = found + 1;
+        out.insert(at, controls.begin(), controls.end());
+    }
+    return out;
+}
+
+void appendControls(QWidget *unit, QWidget *page, std::vector<QWidget *> &out)
+{
+    if (qobject_cast<QGroupBox *>(unit)) {
+        const std::vector<QWidget *> inner = controlsOf(unit, page);
+        out.insert(out.end(), inner.begin(), inner.end());
+    } else {
+        out.push_back(unit);
+    }
+}
+
+void chainTabs(QWidget *page)
+{
+    const std::vector<QWidget *> controls = controlsOf(page, page);
+    for (std::size_t i = 0; i + 1 < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i], controls[i + 1]);
+}
+
+// Orders a page once it has been laid out: the tab control places a page
+// after showing it, so the order follows in the next turn of the event loop,
+// before the user can press a key.
+class OrderOnFirstShow : public QObject {
+public:
+    explicit OrderOnFirstShow(QWidget *page) : QObject(page), page_(page) { page->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            page_->removeEventFilter(this);
+            QTimer::singleShot(0, page_, [page = page_] { chainTabs(page); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *page_;
+};
+
+} // namespace
+
+void nameInputs(QWidget *root)
+{
+    QHash<const QWidget *, const QLabel *> buddies;
+    for (const QLabel *label : root->findChildren<QLabel *>())
+        if (const QWidget *buddy = label->buddy())
+            buddies.insert(buddy, label);
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!isInput(w) || ownerOfEditor(w) || !w->accessibleName().isEmpty())
+            continue;
+        if (const QString name = captionOf(w, buddies); !name.isEmpty())
+            w->setAccessibleName(name);
+    }
+    for (QWidget *w : widgets)
+        if (const QWidget *owner = ownerOfEditor(w); owner && w->accessibleName().isEmpty())
+            w->setAccessibleName(owner->accessibleName());
+}
+
+void orderTabs(QWidget *page)
+{
+    if (page->isVisible())
+        chainTabs(page);
+    else
+        new OrderOnFirstShow(page);
+}
+
+void orderTabsOfPages(QWidget *screen)
+{
+    for (QWidget *w : screen->findChildren<QWidget *>())
+        if (isTabPage(w))
+            orderTabs(w);
+}
+
+} // namespace tes

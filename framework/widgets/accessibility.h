@@ -1,0 +1,27 @@
+#pragma once
+// What a screen reader says and where Tab goes: input controls named after
+// what the user sees beside them, and each page's controls chained in the
+// order the eye reads them.
+
+class QWidget;
+
+namespace tes {
+
+// Gives every selector, edit field, check box, radio button, list and spin
+// box below `root` that has no accessible name one taken from what the user
+// sees: a check box or radio button its own text; a selector its prompt (the
+// text it shows when this runs); otherwise the label whose buddy it is, the
+// label to its left (or above it) in its layout, or the title of the group
+// around it.
+void nameInputs(QWidget *root);
+
+// Chains the Tab order of a page's controls in reading order: top to bottom,
+// left to right within a row, a group's controls together. Pages of a tab
+// control inside the page are left to their own call. Positions are read once
+// the page is laid out: now if it is on screen, else when it is first shown.
+void orderTabs(QWidget *page);
+
+// orderTabs for every tab page below `screen`.
+void orderTabsOfPages(QWidget *screen);
+
+} // namespace tes
