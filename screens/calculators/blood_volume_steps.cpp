@@ -245,7 +245,7 @@ std::vector<calc::IconRow> bloodVolumeIcons()
         {names::redCellVolumeIcon, names::redCellVolume,
          [](double value, const Values &v) { return range(24, 34)(fdiv(value, v(names::weight)), v); }},
         {names::haematocritByRedCellsIcon, names::haematocritByRedCells,
-         calc::bySex(range(42, 52), range(38, 46), calc::always(Picture::Keep))},
+         calc::bySex(range(42, 52), range(38, 46), calc::always(Picture::Blank))},
         {names::proteinByHaematocritIcon, names::proteinByHaematocrit, range(60, 78)},
         {names::albuminByHaematocritIcon, names::albuminByHaematocrit, range(30, 55)},
         {names::oncoticPressureIcon, names::oncoticPressure, range(21, 25)},

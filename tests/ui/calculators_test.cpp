@@ -8,6 +8,7 @@
 #include "framework/widgets/textbox.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/tform12.h"
+#include "tests/ui/calculators_fixture.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QApplication>
@@ -121,47 +122,12 @@ const QStringList kInputs = {names::age,
                              names::urineSodium,
                              names::urineUrea};
 
-enum class Sex { None, Male, Female };
+using Sex = CalculatorsScreen::Sex;
 
-class Calculators : public ::testing::Test {
+class Calculators : public ::testing::Test, public CalculatorsScreen {
 protected:
-    TForm12 *form = &screens().form12();
-    MessageCatcher catcher;
     LocaleScope locale{QLocale(QLocale::Russian)};
 
-    void SetUp() override { press(form, names::clear); }
-
-    void type(const QString &field, const QString &text) { find<QLineEdit>(form, field)->setText(text); }
-    void typeAll(const std::vector<std::pair<QString, QString>> &values)
-    {
-        for (const auto &[field, text] : values)
-            type(field, text);
-    }
-    void chooseSex(Sex sex)
-    {
-        if (sex == Sex::None) {
-            press(form, names::clear);
-            return;
-        }
-        find<QRadioButton>(form, sex == Sex::Male ? "RadioGroup1Item0" : "RadioGroup1Item1")->click();
-    }
-    void calculate() { press(form, names::calculate); }
-    QString text(const QString &label) const { return textOf(form, label); }
-
-    // The palette image whose picture the icon shows, "" when it shows none.
-    QString pictureOf(const QString &icon) const
-    {
-        auto *box = find<ImageBox>(form, icon);
-        if (!box || !box->hasPicture())
-            return {};
-        const QImage shown = box->pixmap().toImage();
-        for (const char *name : {names::normalPicture, names::abovePicture, names::belowPicture,
-                                 names::borderlinePicture, names::infoPicture}) {
-            if (find<ImageBox>(form, name)->pixmap().toImage() == shown)
-                return name;
-        }
-        return "?";
-    }
     QWidget *currentInnerPage() const { return find<QTabWidget>(form, "PageControl2")->currentWidget(); }
 };
 
@@ -592,7 +558,13 @@ TEST_F(Calculators, HaematocritIconBySex)
     type(names::redCells, "3");
     calculate();
     EXPECT_EQ(pictureOf(names::haematocritByRedCellsIcon), names::belowPicture);
+    // No sex chosen: no range to judge by, so the earlier patient's picture
+    // does not stay beside the new value.
     chooseSex(Sex::None);
+    calculate();
+    EXPECT_EQ(text(names::haematocritByRedCells), "30,0");
+    EXPECT_EQ(pictureOf(names::haematocritByRedCellsIcon), "");
+    press(form, names::clear); // every field empty
     type(names::redCells, "4,5");
     calculate();
     EXPECT_EQ(text(names::haematocritByRedCells), "45,0");
