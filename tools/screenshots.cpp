@@ -6,8 +6,11 @@
 #include "app/tform1.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/tform12.h"
+#include "screens/respiratory/respiratory_names.h"
+#include "screens/urinary_gi/gi_names.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -80,14 +83,67 @@ QWidget *infusionRates(Screens &s)
     return &form;
 }
 
+// Shows a page of a screen as its tab (and side button) would.
+void showPage(QWidget &form, const QString &page)
+{
+    QWidget *sheet = form.findChild<QWidget *>(page);
+    for (QWidget *w = sheet; w && w != &form; w = w->parentWidget()) {
+        QWidget *stack = w->parentWidget();
+        auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
+        if (!tabs || tabs->indexOf(w) < 0)
+            continue;
+        tabs->setCurrentWidget(w);
+        for (QTabWidget *group : tabs->parentWidget()->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly))
+            group->setVisible(group == tabs);
+    }
+}
+
+QWidget *lungInjuryPage(Screens &s)
+{
+    namespace names = tes::respiratory::names::lungInjury;
+    QDialog &form = *s.form(3);
+    showPage(form, names::page);
+    const std::pair<QString, int> picks[] = {
+        {names::radiograph, 2}, {names::hypoxaemia, 3}, {names::peep, 2}, {names::compliance, 2}};
+    for (const auto &[name, position] : picks)
+        form.findChild<QComboBox *>(name)->setCurrentIndex(position);
+    form.findChild<QPushButton *>(names::calculate)->click();
+    return &form;
+}
+
+QWidget *alcoholPage(Screens &s)
+{
+    namespace names = tes::gi::names;
+    QDialog &form = *s.form(9);
+    showPage(form, names::alcoholPage);
+    for (const QString &box : {names::tremor, names::facialHyperaemia, names::polyneuropathy})
+        form.findChild<QCheckBox *>(box)->setChecked(true);
+    form.findChild<QLineEdit *>(names::meanCellVolume)->setText("90,5");
+    form.findChild<QPushButton *>(names::alcoholCalc)->click();
+    return &form;
+}
+
+QWidget *apache3Page(Screens &s)
+{
+    QDialog &form = *s.form(10);
+    showPage(form, "TabSheet7");
+    return &form;
+}
+
 struct Shot {
     const char *file;
     std::function<QWidget *(Screens &)> prepare;
 };
 const Shot kShots[] = {
-    {"main-menu.png", mainMenu},          {"csf-page.png", csfAfterCalculate},
-    {"sofa-page.png", sofaPage},          {"calculators-blood-volume.png", bloodVolumePage},
-    {"calculators-input.png", inputPage}, {"calculators-infusion-rates.png", infusionRates},
+    {"main-menu.png", mainMenu},
+    {"csf-page.png", csfAfterCalculate},
+    {"sofa-page.png", sofaPage},
+    {"calculators-blood-volume.png", bloodVolumePage},
+    {"calculators-input.png", inputPage},
+    {"calculators-infusion-rates.png", infusionRates},
+    {"lung-injury-page.png", lungInjuryPage},
+    {"alcohol-page.png", alcoholPage},
+    {"apache3-page.png", apache3Page},
 };
 
 } // namespace

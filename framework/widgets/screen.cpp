@@ -1,6 +1,7 @@
 #include "framework/widgets/screen.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -68,6 +69,12 @@ QPushButton *SectionScreen::addSideButton(const QString &objectName, const QStri
     auto *button = new QPushButton(caption, panel_);
     button->setObjectName(objectName);
     button->setFixedSize(89, 81);
+    // A caption wider than the square button gets a smaller font, so that it
+    // is read whole.
+    QFont font = button->font();
+    while (QFontMetrics(font).horizontalAdvance(caption) > button->width() - 8 && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
     plainButton(button);
     panelLayout_->insertWidget(panelLayout_->count() - 1, button);
     return button;
