@@ -5,6 +5,7 @@
 // stage before it is reached; each ladder has its own "Очистить!".
 
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/ladderpage.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
 #include "screens/scales/result_look.h"
@@ -74,47 +75,10 @@ QGroupBox *fatEmbolismNote()
 // The stages a ladder can reach, in order; 0 is the start.
 enum Stage { none, inflammation, sepsis, severeSepsis, septicShock };
 
-// What a rule sees of its ladder when a box is clicked.
-struct Click {
-    const kit::PageReading &reading;
-    QString box; // the clicked box
-};
-
-// A rule of a ladder: which clicks evaluate it, whether it holds, and the
-// stage it names when it does.
-struct LadderRule {
-    Stage stage;
-    QStringList clickedBy;
-    std::function<bool(const Click &)> holds;
-};
-
-struct Ladder {
-    QString group;
-    QString caption;
-    QString reset;
-    // Boxes by stage: stage 1 first; the boxes of stage k + 1 are enabled
-    // once stage k is reached.
-    std::vector<std::vector<std::pair<QString, QString>>> stages; // {name, caption}
-    QStringList texts;                                            // the label text of stages 1 to 4
-    std::vector<LadderRule> rules;                                // in the order a click evaluates them
-};
-
-// Conditions of the rules.
-std::function<bool(const Click &)> atLeast(int count, QStringList boxes)
-{
-    return [count, boxes](const Click &c) {
-        return std::count_if(boxes.begin(), boxes.end(), [&c](const QString &b) { return c.reading.ticked(b); }) >=
-               count;
-    };
-}
-std::function<bool(const Click &)> allAndAny(QStringList all, QStringList any)
-{
-    return [all, any](const Click &c) {
-        auto ticked = [&c](const QString &b) { return c.reading.ticked(b); };
-        return std::all_of(all.begin(), all.end(), ticked) && std::any_of(any.begin(), any.end(), ticked);
-    };
-}
-bool clickedBoxTicked(const Click &c) { return c.reading.ticked(c.box); }
+using kit::allAndAnyTicked;
+using kit::atLeastTicked;
+using kit::clickedBoxTicked;
+using Ladder = kit::LadderDef;
 
 Ladder adultLadder()
 {
@@ -126,6 +90,7 @@ Ladder adultLadder()
         .group = "GroupBoxAdultSepsis",
         .caption = "Диагностика сепсиса у взрослых:",
         .reset = adultReset,
+        .resetText = "Очистить!",
         .stages = {{{adultFever, "Гипертермия более 38 или гипотермия менее 36гр."},
                     {adultHeartRate, "ЧСС более 90 ударов в минуту"},
                     {adultBreathing, "ЧДД более 20 в минуту"},
@@ -143,12 +108,12 @@ Ladder adultLadder()
                     {adultVasopressors, "Нормальное АД, поддерживаемое использованием вазопрессоров"},
                     {adultHighCardiacIndex, "Высокий сердечный индекс на фоне низкого ОПСС"}}},
         .texts = {"Синдром системного воспалительного ответа!", "Сепсис!", "Тяжелый сепсис!", "Септический шок!!"},
-        .rules = {{.stage = inflammation, .clickedBy = stage1, .holds = atLeast(2, stage1)},
+        .rules = {{.stage = inflammation, .clickedBy = stage1, .holds = atLeastTicked(2, stage1)},
                   {.stage = sepsis,
                    .clickedBy = {adultFever, adultLeucocytes, adultThrombocytopenia, adultVentilation, adultOliguria,
                                  adultLactate},
-                   .holds = allAndAny({adultFever, adultLeucocytes, adultThrombocytopenia},
-                                      {adultVentilation, adultOliguria, adultLactate})},
+                   .holds = allAndAnyTicked({adultFever, adultLeucocytes, adultThrombocytopenia},
+                                            {adultVentilation, adultOliguria, adultLactate})},
                   {.stage = sepsis, .clickedBy = {adultFocus}, .holds = clickedBoxTicked},
                   {.stage = severeSepsis, .clickedBy = stage3, .holds = clickedBoxTicked},
                   {.stage = septicShock, .clickedBy = stage4, .holds = clickedBoxTicked}},
@@ -165,6 +130,7 @@ Ladder childLadder()
         .group = "GroupBoxChildSepsis",
         .caption = "Диагностика сепсиса и септического шока у детей:",
         .reset = childReset,
+        .resetText = "Очистить!",
         .stages = {{{childFever, "Гипертермия более 38гр. или гипотермия менее 36гр."},
                     {childHeartRate, "ЧСС более 90 ударов в минуту"},
                     {childBreathing, "Тахипноэ с ЧДД более 90 в минуту"},
@@ -176,103 +142,12 @@ Ladder childLadder()
                    {{childInotropes, "Необходимость инотропной поддержки для стабилиз. гемодинамики"},
                     {childHypotension, "Гипотензия, сохраняющаяся несмотря на в\\в введение кристалл."}}},
         .texts = {"Синдром системного воспалительного ответа!", "Сепсис!", "Тяжелый сепсис!!", "Септический шок!!"},
-        .rules = {{.stage = inflammation, .clickedBy = stage1, .holds = atLeast(2, stage1)},
+        .rules = {{.stage = inflammation, .clickedBy = stage1, .holds = atLeastTicked(2, stage1)},
                   {.stage = sepsis, .clickedBy = {childFocus}, .holds = clickedBoxTicked},
                   {.stage = severeSepsis, .clickedBy = stage3, .holds = clickedBoxTicked},
                   {.stage = septicShock, .clickedBy = stage4, .holds = clickedBoxTicked}},
     };
 }
-
-// A ladder on the page: its boxes (a kit page with a reset button) and the
-// highest stage reached since its reset.
-// It lives as long as its host.
-class LadderPage : public QObject {
-public:
-    LadderPage(SectionScreen &screen, QWidget *host, Ladder ladder, QLabel *stageLabel)
-        : QObject(host), ladder_(std::move(ladder)), label_(stageLabel)
-    {
-        page_ = new kit::Page(screen, host, pageDef());
-        // A small gap between stages.
-        int row = 0;
-        for (std::size_t s = 0; s + 1 < ladder_.stages.size(); ++s) {
-            row += static_cast<int>(ladder_.stages[s].size());
-            page_->inputGrid()->setRowMinimumHeight(row, 10);
-            ++row;
-        }
-        for (const auto &stage : ladder_.stages)
-            for (const auto &[name, caption] : stage)
-                connect(page_->check(name), &QCheckBox::clicked, this,
-                        [this, name = name] { runHandler([this, &name] { clicked(name); }); });
-    }
-
-private:
-    kit::PageDef pageDef()
-    {
-        std::vector<kit::Input> inputs;
-        int row = 0;
-        for (std::size_t s = 0; s < ladder_.stages.size(); ++s) {
-            for (const auto &[name, caption] : ladder_.stages[s])
-                inputs.push_back({.kind = kit::InputKind::Check,
-                                  .name = name,
-                                  .caption = caption,
-                                  .row = row++,
-                                  .enabled = s == 0,
-                                  .wrap = true});
-            ++row; // the gap
-        }
-        return {
-            .inputs = std::move(inputs),
-            .inputGroup = ladder_.group,
-            .inputGroupCaption = ladder_.caption,
-            .live = true,
-            .resetName = ladder_.reset,
-            .resetText = "Очистить!",
-            .onAgain = [this](kit::Page &) { restart(); },
-        };
-    }
-
-    // A click evaluates the rules the box takes part in, in order; each rule
-    // that holds names its stage. The label shows the ladder's stage: the
-    // highest reached since the reset, so a later rule of a lower stage
-    // never takes the label back.
-    void clicked(const QString &box)
-    {
-        const kit::PageReading reading = page_->reading();
-        const Click click{reading, box};
-        bool held = false;
-        for (const LadderRule &rule : ladder_.rules) {
-            if (!rule.clickedBy.contains(box) || !rule.holds(click))
-                continue;
-            held = true;
-            reached_ = std::max(reached_, rule.stage);
-        }
-        if (!held)
-            return;
-        enableReachedStages();
-        label_->setText(ladder_.texts.at(reached_ - 1));
-    }
-
-    void enableReachedStages()
-    {
-        for (std::size_t s = 1; s < ladder_.stages.size(); ++s)
-            for (const auto &[name, caption] : ladder_.stages[s])
-                page_->setEnabled(name, static_cast<int>(s) <= reached_);
-    }
-
-    // "Очистить!": the boxes are unticked by the kit; later stages disabled,
-    // the shared label emptied.
-    void restart()
-    {
-        reached_ = none;
-        enableReachedStages();
-        label_->setText(QString());
-    }
-
-    Ladder ladder_;
-    QLabel *label_;
-    kit::Page *page_ = nullptr;
-    Stage reached_ = none;
-};
 
 } // namespace
 
@@ -299,7 +174,7 @@ void buildSepsisPage(SectionScreen &screen, QWidget *page)
     for (Ladder ladder : {adultLadder(), childLadder()}) {
         auto *host = new QWidget;
         ladders->addWidget(host, 1);
-        new LadderPage(screen, host, std::move(ladder), stage);
+        new kit::LadderPage(screen, host, std::move(ladder), stage);
     }
     layout->addLayout(ladders);
     layout->addWidget(stage);

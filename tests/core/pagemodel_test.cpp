@@ -1,6 +1,7 @@
 // The page model on its own: what each kind of input counts, exact decimal
 // totals at a threshold, a grid rule, several grade tables.
 
+#include "framework/core/ladder.h"
 #include "framework/core/pagemodel.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,41 @@ TEST(PageModel, AReadingNeedsOneStatePerInput)
 {
     EXPECT_THROW(PageReading(kInputs, {}), std::logic_error);
     EXPECT_THROW(read(0, false, {}).points("NoSuchInput"), std::logic_error);
+}
+
+} // namespace
+} // namespace tes::kit
+
+namespace tes::kit {
+namespace {
+
+TEST(StageLadder, ClimbsByItsRulesAndNeverGoesBack)
+{
+    const std::vector<Input> boxes = {{.kind = InputKind::Check, .name = "a"},
+                                      {.kind = InputKind::Check, .name = "b"},
+                                      {.kind = InputKind::Check, .name = "c"},
+                                      {.kind = InputKind::Check, .name = "d"}};
+    const std::vector<LadderRule> rules = {
+        {.stage = 1, .clickedBy = {"a", "b"}, .holds = atLeastTicked(2, {"a", "b"})},
+        {.stage = 2, .clickedBy = {"c"}, .holds = clickedBoxTicked},
+        {.stage = 3, .clickedBy = {"d", "a"}, .holds = allAndAnyTicked({"d"}, {"a", "b"})},
+    };
+    auto reading = [&boxes](bool a, bool b, bool c, bool d) {
+        return PageReading(boxes, {{.ticked = a}, {.ticked = b}, {.ticked = c}, {.ticked = d}});
+    };
+    const PageReading one = reading(true, false, false, false);
+    EXPECT_EQ(climb(rules, {one, "a"}, 0), std::nullopt) << "one box of two: no rule holds";
+    const PageReading two = reading(true, true, false, false);
+    EXPECT_EQ(climb(rules, {two, "b"}, 0), 1);
+    const PageReading third = reading(true, true, true, false);
+    EXPECT_EQ(climb(rules, {third, "c"}, 1), 2);
+    // A stage-1 box clicked again on stage 2: its rule holds, the ladder stays.
+    EXPECT_EQ(climb(rules, {third, "a"}, 2), 2);
+    const PageReading all = reading(true, true, true, true);
+    EXPECT_EQ(climb(rules, {all, "d"}, 2), 3);
+    EXPECT_EQ(climb(rules, {all, "b"}, 3), 3);
+    // A box unticked: its rule no longer holds.
+    EXPECT_EQ(climb(rules, {reading(true, true, false, false), "c"}, 1), std::nullopt);
 }
 
 } // namespace
