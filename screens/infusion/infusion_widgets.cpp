@@ -74,7 +74,7 @@ void clearRadioGroup(QGroupBox *group)
     }
 }
 
-QPlainTextEdit *makeLinesBox(const QString &name, const QColor &colour, bool readOnly)
+QPlainTextEdit *makeLinesBox(const QString &name, const QColor &colour, bool readOnly, int pixelSize)
 {
     auto *box = new QPlainTextEdit;
     box->setObjectName(name);
@@ -83,7 +83,7 @@ QPlainTextEdit *makeLinesBox(const QString &name, const QColor &colour, bool rea
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setBackground(box, kDarkBlue);
     setTextColour(box, colour);
-    setFontStyle(box, 14, true);
+    setFontStyle(box, pixelSize, true);
     return box;
 }
 

@@ -27,7 +27,7 @@ QGroupBox *makeRadioGroup(const QString &name, const QString &caption, const QSt
 // No item of the radio group checked.
 void clearRadioGroup(QGroupBox *group);
 // A text box of result lines: dark blue, borderless, `colour` text.
-QPlainTextEdit *makeLinesBox(const QString &name, const QColor &colour, bool readOnly);
+QPlainTextEdit *makeLinesBox(const QString &name, const QColor &colour, bool readOnly, int pixelSize = 14);
 // A page heading label.
 QWidget *makeHeading(const QString &name, const QString &text);
 

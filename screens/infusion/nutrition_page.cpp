@@ -62,8 +62,10 @@ void buildNutritionPage(SectionScreen &, QWidget *page)
     auto *panel = new Shape(QStringLiteral("nutritionPanel"), kDarkBlue);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(14, 14, 14, 14);
-    panelLayout->addWidget(makeLinesBox(names::nutritionLines, colour::kLime, true));
+    panelLayout->addWidget(makeLinesBox(names::nutritionLines, colour::kLime, true, 12));
     layout->addWidget(panel, 1);
+    layout->setStretch(0, 5);
+    layout->setStretch(1, 6);
 
     QObject::connect(calculate, &QPushButton::clicked, page, [page] {
         runHandler([page] {
