@@ -95,8 +95,14 @@ int once(const std::string &what)
         });
     } else {
         tes::initApplication();
-        screens = tes::startUp([&] { say("shown"); }, ready);
-        QTimer::singleShot(0, qApp, [&] { say("answers"); });
+        // The first turn of the event loop, queued before the screens' idle
+        // building begins: a click waits at most one screen's build after it.
+        screens = tes::startUp(
+            [&] {
+                say("shown");
+                QTimer::singleShot(0, qApp, [&] { say("answers"); });
+            },
+            ready);
     }
     return QApplication::exec();
 }
@@ -122,10 +128,29 @@ int openings()
             form->hide();
         }
     }
-    std::puts("first opening of each screen (built and shown), median of 9 starts");
+    // The same after start-up has built every screen in its idle turns: what
+    // a user who opens a screen sees.
+    std::map<int, std::vector<double>> shown;
+    for (int run = 0; run < kRuns; ++run) {
+        auto screens = tes::buildScreens();
+        screens->form1->show();
+        screens->buildAll();
+        QApplication::processEvents();
+        for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) {
+            QDialog *form = screens->form(n);
+            QElapsedTimer clock;
+            clock.start();
+            form->show();
+            QApplication::processEvents();
+            shown[n].push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            form->hide();
+        }
+    }
+    std::puts("first opening of each screen, median of 9 starts: built and shown / shown after idle building");
     for (auto &[n, t] : times) {
         std::sort(t.begin(), t.end());
-        std::printf("Form%-3d %6.1f ms\n", n, t[t.size() / 2]);
+        std::sort(shown[n].begin(), shown[n].end());
+        std::printf("Form%-3d %6.1f ms  %6.1f ms\n", n, t[t.size() / 2], shown[n][shown[n].size() / 2]);
     }
     return 0;
 }
