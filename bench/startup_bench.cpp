@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "framework/widgets/errordisplay.h"
 #include "screens/calculators/tform12.h"
+#include "tools/sample_patient.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,7 +60,7 @@ void CalculationRun(benchmark::State &state)
 {
     auto screens = tes::buildScreens();
     tes::TForm12 &form = screens->form12();
-    tes::calculators::fillAllInputsForBench(form);
+    tes::calculators::fillSamplePatient(form);
     for (auto _ : state)
         form.BitBtn1Click();
 }

@@ -8,6 +8,7 @@
 #include "screens/calculators/tform12.h"
 #include "screens/respiratory/respiratory_names.h"
 #include "screens/urinary_gi/gi_names.h"
+#include "tools/sample_patient.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,7 +55,7 @@ QWidget *sofaPage(Screens &s)
 QWidget *bloodVolumePage(Screens &s)
 {
     tes::TForm12 &form = s.form12();
-    tes::calculators::fillAllInputsForBench(form);
+    tes::calculators::fillSamplePatient(form);
     form.BitBtn1Click();
     auto *inner = form.findChild<QTabWidget *>("PageControl2");
     inner->setCurrentWidget(form.findChild<QWidget *>("TabSheet5"));

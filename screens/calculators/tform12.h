@@ -58,11 +58,4 @@ private:
     std::unique_ptr<WidgetSurface> surface_;
 };
 
-namespace calculators {
-// Types a plausible value into every field of the input page (with the
-// regional separator) and chooses "Мужской", so that one press of "Расчет"
-// computes every result without an error.
-void fillAllInputsForBench(TForm12 &form);
-} // namespace calculators
-
 } // namespace tes

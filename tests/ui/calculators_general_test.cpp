@@ -5,6 +5,7 @@
 // in the middle of the run.
 
 #include "tests/ui/calculators_fixture.h"
+#include "tools/sample_patient.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -529,7 +530,7 @@ TEST_F(CalculatorsGeneral, ElectrolytesOsmolarityAndAldosterone)
 // blank, also those that had pictures.
 TEST_F(CalculatorsGeneral, EveryFieldEmpty)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_TRUE(catcher.messages.isEmpty());
     for (const QString &label : kGeneralLabels)
@@ -549,7 +550,7 @@ TEST_F(CalculatorsGeneral, EveryFieldEmpty)
 // shown and blanks the rest, and the message comes last.
 TEST_F(CalculatorsGeneral, BadFieldMidRun)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_TRUE(catcher.messages.isEmpty());
     ASSERT_EQ(pictureOf(names::plasmaOsmolarityIcon), kBelow);

@@ -10,6 +10,7 @@
 #include "screens/calculators/tform12.h"
 #include "tests/ui/calculators_fixture.h"
 #include "tests/ui/ui_fixture.h"
+#include "tools/sample_patient.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -249,7 +250,7 @@ TEST_F(Calculators, BloodVolumePageLabelsAndPalette)
 // blank; nothing is reported.
 TEST_F(Calculators, EveryFieldEmpty)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
     find<QTabWidget>(form, "PageControl2")->setCurrentIndex(0);
@@ -278,7 +279,7 @@ TEST_F(Calculators, WeightAndHeightOnly)
 // A full run with every field filled computes every result without a message.
 TEST_F(Calculators, EveryFieldFilled)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     EXPECT_TRUE(catcher.messages.isEmpty());
     for (const QString &label : kBloodVolumeLabels)
@@ -462,7 +463,7 @@ TEST_P(CalculatorsBothSeparators, OtherSeparatorInTheWeight)
 // beside "-" are blank.
 TEST_P(CalculatorsBothSeparators, ZeroInADividingField)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_TRUE(catcher.messages.isEmpty());
     ASSERT_EQ(pictureOf(names::creatinineClearanceIcon), names::normalPicture);
@@ -503,7 +504,7 @@ TEST_P(CalculatorsBothSeparators, ZeroSodiumStopsTheWaterSteps)
 // message comes after the pass.
 TEST_P(CalculatorsBothSeparators, IconThatDividesByAZeroWeight)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
     type(names::weight, "0");
@@ -587,7 +588,7 @@ TEST_F(Calculators, ClickIntoTheFirstSixFieldsEmptiesThem)
 
 TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     choose(form, names::blisterTime, 3);
     const QStringList infusionFields = {names::mcgKgMinDrugMg, names::mcgKgMinSolventMl, names::mcgKgMinWeight,

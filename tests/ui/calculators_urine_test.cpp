@@ -4,6 +4,7 @@
 // (blank beside "-") and hint.
 
 #include "tests/ui/calculators_fixture.h"
+#include "tools/sample_patient.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -264,7 +265,7 @@ TEST_P(CalculatorsUrine, SpecificGravity)
 // and leucocyte indices too), and their icons are blank.
 TEST_P(CalculatorsUrine, ZeroDailyVolume)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_TRUE(catcher.messages.isEmpty());
     ASSERT_EQ(pictureOf(names::potassiumClearanceIcon), kNormal);
@@ -283,7 +284,7 @@ TEST_P(CalculatorsUrine, ZeroDailyVolume)
 
 TEST_P(CalculatorsUrine, EveryFieldEmpty)
 {
-    calculators::fillAllInputsForBench(*form);
+    calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_TRUE(catcher.messages.isEmpty());
     for (const QString &label : kUrineLabels)
