@@ -73,13 +73,8 @@ const std::vector<std::pair<QString, QString>> kPatient = {{names::urineVolume, 
                                                            {names::height, "175"},
                                                            {names::age, "40"}};
 
-class CalculatorsUrine : public CalculatorsScreen, public ::testing::TestWithParam<QLocale::Language> {
+class CalculatorsUrine : public BothSeparators, public CalculatorsScreen {
 protected:
-    CalculatorsUrine() { QLocale::setDefault(QLocale(GetParam())); }
-    ~CalculatorsUrine() override { QLocale::setDefault(QLocale(QLocale::Russian)); }
-
-    // "1,5" with the regional separator.
-    static QString num(QString t) { return t.replace(u',', QLocale().decimalPoint()); }
     void typeNum(const std::vector<std::pair<QString, QString>> &values)
     {
         for (const auto &[field, text] : values)
@@ -97,8 +92,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, CalculatorsUrine, ::testing::Values(QLocale::Russian, QLocale::English),
-                         [](const auto &info) { return info.param == QLocale::Russian ? "Comma" : "Point"; });
+TES_BOTH_SEPARATORS(CalculatorsUrine);
 
 TEST_P(CalculatorsUrine, PageFramePanelsAndHints)
 {
