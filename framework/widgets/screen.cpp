@@ -38,14 +38,17 @@ SectionScreen::SectionScreen(const QString &objectName, const QString &caption, 
         panelLayout_->addStretch();
         row->addWidget(panel_);
     }
-    groupArea_ = new QGridLayout;
+    // The area to the right of the strip that holds the page groups, one on
+    // top of another.
+    groupHost_ = new QWidget(this);
+    groupArea_ = new QGridLayout(groupHost_);
     groupArea_->setContentsMargins(4, 4, 4, 4);
-    row->addLayout(groupArea_, 1);
+    row->addWidget(groupHost_, 1);
 }
 
 QTabWidget *SectionScreen::addPageGroup(const QString &objectName)
 {
-    auto *group = new QTabWidget(this);
+    auto *group = new QTabWidget(groupHost_);
     group->setObjectName(objectName);
     group->setUsesScrollButtons(true);
     group->tabBar()->setExpanding(false);
@@ -79,6 +82,8 @@ QPushButton *SectionScreen::addSideButton(const QString &objectName, const QStri
     panelLayout_->insertWidget(panelLayout_->count() - 1, button);
     return button;
 }
+
+void SectionScreen::nameGroupArea(const QString &objectName) { groupHost_->setObjectName(objectName); }
 
 void SectionScreen::showGroup(QTabWidget *group)
 {

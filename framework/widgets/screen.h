@@ -29,6 +29,9 @@ public:
     // or opens another screen.
     QPushButton *addSideButton(const QString &objectName, const QString &caption);
 
+    // The area that holds the page groups, where the screen names it.
+    void nameGroupArea(const QString &objectName);
+
     // Side button press: its group visible, every other group hidden, in order.
     void showGroup(QTabWidget *group);
 
@@ -43,6 +46,7 @@ public:
 private:
     QWidget *panel_ = nullptr;
     QVBoxLayout *panelLayout_ = nullptr;
+    QWidget *groupHost_ = nullptr;
     QGridLayout *groupArea_ = nullptr;
     std::vector<QTabWidget *> groups_;
     std::vector<std::pair<QPointer<QWidget>, QString>> hints_;

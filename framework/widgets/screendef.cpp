@@ -27,6 +27,8 @@ void openScreen(int number, QWidget *over)
 std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def)
 {
     auto screen = std::make_unique<SectionScreen>(def.name, def.caption, def.size, def.panel);
+    if (!def.groupPanel.isEmpty())
+        screen->nameGroupArea(def.groupPanel);
     std::vector<QTabWidget *> groups;
     for (const GroupEntry &g : def.groups) {
         QTabWidget *group = screen->addPageGroup(g.name);

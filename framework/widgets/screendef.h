@@ -44,10 +44,11 @@ struct SideButton {
 };
 
 struct ScreenDef {
-    QString name;      // `FormN`
-    QString caption;   // window caption
-    QSize size;        // client size
-    bool panel = true; // the left strip `Panel1`
+    QString name;            // `FormN`
+    QString caption;         // window caption
+    QSize size;              // client size
+    bool panel = true;       // the left strip `Panel1`
+    QString groupPanel = {}; // the name of the area that holds the page groups, where it has one
     std::vector<SideButton> sideButtons = {};
     std::vector<GroupEntry> groups = {};
     // After every page is built: quirks of the whole screen.

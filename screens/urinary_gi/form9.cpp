@@ -17,6 +17,7 @@ ScreenDef form9()
         .name = names::screen,
         .caption = "Желудочно-кишечный тракт:",
         .size = {1016, 703},
+        .groupPanel = "Panel2",
         .sideButtons = {{.name = names::stomachButton, .caption = "Желудок и 12п", .shows = 0},
                         {.name = names::intestineButton, .caption = "Б. кишечника", .shows = 1},
                         {.name = names::liverButton, .caption = "Б. печени", .shows = 2}},

@@ -200,6 +200,11 @@ TEST_F(Cardio, SideButtonsShowOneGroupAndItsFirstPage)
     EXPECT_EQ(textOf(form, n::heartFailureButton), "СН");
     EXPECT_EQ(textOf(form, n::anginaButton), "Стенокардия");
     EXPECT_EQ(textOf(form, n::infarctionButton), "ИМ");
+    // The three page groups stand on one another in the panel beside the strip.
+    auto *area = find<QWidget>(form, "Panel2");
+    ASSERT_NE(area, nullptr);
+    for (const QString &g : {n::heartFailureGroup, n::anginaGroup, n::infarctionGroup})
+        EXPECT_EQ(group(g)->parentWidget(), area) << g.toStdString();
     EXPECT_FALSE(group(n::heartFailureGroup)->isHidden());
     EXPECT_TRUE(group(n::anginaGroup)->isHidden());
     EXPECT_TRUE(group(n::infarctionGroup)->isHidden());

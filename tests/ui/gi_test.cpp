@@ -43,6 +43,11 @@ TEST_F(GiScreen, SideButtonsShowOneGroupEachAndKeepItsPage)
     EXPECT_EQ(textOf(form, names::intestineButton), "Б. кишечника");
     EXPECT_EQ(textOf(form, names::liverButton), "Б. печени");
     const QStringList groups = {names::stomachGroup, names::intestineGroup, names::liverGroup};
+    // The three page groups stand on one another in the panel beside the strip.
+    auto *area = find<QWidget>(form, "Panel2");
+    ASSERT_NE(area, nullptr);
+    for (const QString &g : groups)
+        EXPECT_EQ(find<QWidget>(form, g)->parentWidget(), area) << g.toStdString();
     auto visible = [&] {
         QStringList out;
         for (const QString &g : groups)
