@@ -54,8 +54,6 @@ struct Input {
     int column = 0;
     int columnSpan = 1;
     bool enabled = true;       // at start
-    bool keepOnAgain = false;  // Again leaves it as it is
-    bool blankOnAgain = false; // Again empties it instead of restoring the prompt
     QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
     bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
 };
@@ -140,7 +138,6 @@ struct GradeTable {
     std::vector<Band> bands;
     QString group = {}; // framed group around the label
     QString caption = {};
-    bool clearOutside = false; // a total in no band empties the label (else it is left as it was)
 };
 const Band *bandOf(const GradeTable &table, long long total);
 

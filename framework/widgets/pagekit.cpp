@@ -291,9 +291,6 @@ void Page::runStep(Step step)
         if (def_.onCalculate)
             def_.onCalculate(*this);
         break;
-    case Step::Prompts:
-        restorePrompts();
-        break;
     }
 }
 
@@ -336,7 +333,7 @@ void Page::writeGrades()
         QLabel *grade = label(table.label);
         const Band *band = value ? bandOf(table, *value) : nullptr;
         if (!band) {
-            if (table.clearOutside || !value)
+            if (!value)
                 grade->setText(QString());
             continue;
         }
@@ -351,11 +348,7 @@ void Page::restorePrompts()
     resetting_ = true;
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const Input &input = def_.inputs[i];
-        if (input.keepOnAgain)
-            continue;
-        const QString prompt = input.blankOnAgain            ? QString()
-                               : input.againPrompt.isEmpty() ? input.prompt
-                                                             : input.againPrompt;
+        const QString prompt = input.againPrompt.isEmpty() ? input.prompt : input.againPrompt;
         QWidget *w = inputs_[i];
         switch (input.kind) {
         case InputKind::Selector:

@@ -71,7 +71,6 @@ enum class Step {
     Total,      // the total label (nothing written when the rule gives no total)
     Grades,     // every grade table's label
     Hook,       // the page's `onCalculate`
-    Prompts,    // the inputs back to their Again prompts (a page whose Calculate resets them)
 };
 inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent, Step::Hook};
 inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Hook};
