@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
 #include "screens/calculators/tform12.h"
 
@@ -30,12 +31,9 @@ QDialog *Screens::form(int number)
         if (entry.number != number)
             continue;
         QDialog *screen = (forms[number] = entry.make()).get();
-        // The hint time is application-wide once the calculators screen has
-        // set it on every control (the main menu's among them): a screen
-        // built later takes it too.
-        if (form1 && form1->toolTipDuration() > 0)
-            for (QWidget *w : screen->findChildren<QWidget *>())
-                w->setToolTipDuration(form1->toolTipDuration());
+        // The hint time is application-wide once set: a screen built later
+        // takes it too.
+        applyHintTime(screen);
         // A screen reader names every input after its caption; Tab follows
         // each page's layout.
         nameInputs(screen);

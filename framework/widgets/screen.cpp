@@ -116,6 +116,30 @@ void SectionScreen::hintsOnFocusInto(QWidget *group)
     });
 }
 
+namespace {
+int &hintTime()
+{
+    static int milliseconds = 0; // 0: the toolkit's own
+    return milliseconds;
+}
+} // namespace
+
+void setHintTime(int milliseconds)
+{
+    hintTime() = milliseconds;
+    for (QWidget *w : QApplication::allWidgets())
+        w->setToolTipDuration(milliseconds);
+}
+
+void applyHintTime(QWidget *screen)
+{
+    if (hintTime() <= 0)
+        return;
+    screen->setToolTipDuration(hintTime());
+    for (QWidget *w : screen->findChildren<QWidget *>())
+        w->setToolTipDuration(hintTime());
+}
+
 void plainButton(QPushButton *button)
 {
     button->setAutoDefault(false);

@@ -53,6 +53,12 @@ private:
     bool hintsOn_ = false;
 };
 
+// The time a hint stays visible, application-wide: set on every control
+// there is, and remembered for screens built later (applyHintTime).
+void setHintTime(int milliseconds);
+// A screen built after the hint time was set takes it too.
+void applyHintTime(QWidget *screen);
+
 // Disables a push button's dialog default behaviour (Return in a selector
 // must not press it).
 void plainButton(QPushButton *button);

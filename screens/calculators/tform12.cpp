@@ -369,8 +369,7 @@ void TForm12::FormActivate()
     tips.setColor(QPalette::ToolTipBase, Qt::white);
     QToolTip::setPalette(tips);
     // The hint time holds for every control of the application.
-    for (QWidget *w : QApplication::allWidgets())
-        w->setToolTipDuration(kHintTimeMs);
+    setHintTime(kHintTimeMs);
     for (const calculators::ControlHint &hint : calculators::activationHints()) {
         if (auto *control = findChild<QWidget *>(hint.control))
             control->setToolTip(calculators::hintText(hint.lines));
