@@ -121,7 +121,10 @@ kit::PageDef vphSpPage()
     };
 }
 
-// Criteria that score once however many of them are ticked.
+// Criteria that score once however many of them are ticked: the six signs of
+// a poor general status (3), and laparotomy or thoracotomy (3). The ectopic
+// rhythm and the ventricular extrasystoles are two criteria of the published
+// index, 7 points each, which is how it reaches its maximum of 53.
 struct OnceGroup {
     QStringList boxes;
     long long points;
@@ -131,7 +134,6 @@ const std::vector<OnceGroup> &goldmanOnceGroups()
 {
     using namespace names;
     static const std::vector<OnceGroup> groups = {
-        {.boxes = {goldmanEctopicRhythm, goldmanVentricularExtrasystoles}, .points = 7},
         {.boxes = {goldmanBloodGases, goldmanPotassium, goldmanUrea, goldmanTransaminase, goldmanLiverDisease,
                    goldmanBedridden},
          .points = 3},
@@ -171,11 +173,14 @@ kit::PageDef goldmanPage()
                    criterion(goldmanInfarction, "Инфаркт миокарда в предшествующие 6 месяцев.", 10),
                    criterion(goldmanGallop, "Ритм галопа или расширение яремной вены", 11),
                    criterion(goldmanAorticStenosis, "Выраженный аортальный стеноз.", 3),
-                   // The groups below score once (goldmanOnceGroups).
+                   // Published points: rhythm other than sinus or atrial premature
+                   // contractions on the last ECG 7, more than 5 ventricular
+                   // premature contractions a minute 7, each on its own.
                    criterion(goldmanEctopicRhythm,
-                             "Эктопический ритм или предсерднные экстрасистолы на ЭКГ перед операцией."),
+                             "Эктопический ритм или предсерднные экстрасистолы на ЭКГ перед операцией.", 7),
                    criterion(goldmanVentricularExtrasystoles,
-                             "Желудочковые экстрасистолы более 5 в мин., зарегистрир. когда либо до операции."),
+                             "Желудочковые экстрасистолы более 5 в мин., зарегистрир. когда либо до операции.", 7),
+                   // The groups below score once (goldmanOnceGroups).
                    criterion(goldmanBloodGases, "РаО2 менее 60 мм.рт.ст или РаСО2 более 50мм.рт.ст."),
                    criterion(goldmanPotassium, "Калий менее 3.0 ммоль\\л или НСО3 менее 20 мэкв\\л."),
                    criterion(goldmanUrea, "Азот мочевины более 50 или креатинин более 3.0 мг\\дл."),

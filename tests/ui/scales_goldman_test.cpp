@@ -151,6 +151,14 @@ TEST_F(Goldman, ClassBoundaries)
         {{goldmanAge, goldmanInfarction}, {"15", "III класс", kHighRisk}},
         {{goldmanInfarction, goldmanGallop, goldmanEmergency}, {"25", "III класс", kHighRisk}},
         {{goldmanAge, goldmanInfarction, goldmanGallop}, {"26", "IV класс", kVital}},
+        // Ectopic rhythm and ventricular extrasystoles are two criteria of 7 points each.
+        {{goldmanEctopicRhythm, goldmanVentricularExtrasystoles}, {"14", "III класс", kHighRisk}},
+        {{goldmanEctopicRhythm, goldmanVentricularExtrasystoles, goldmanBloodGases, goldmanUrea, goldmanBedridden},
+         {"17", "III класс", kHighRisk}},
+        {{goldmanAge, goldmanInfarction, goldmanGallop, goldmanAorticStenosis, goldmanEctopicRhythm,
+          goldmanVentricularExtrasystoles, goldmanBloodGases, goldmanPotassium, goldmanUrea, goldmanTransaminase,
+          goldmanLiverDisease, goldmanBedridden, goldmanLaparotomy, goldmanThoracotomy, goldmanEmergency},
+         {"53", "IV класс", kVital}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.shows[0].toStdString());
@@ -167,7 +175,7 @@ TEST_F(Goldman, GroupedCriteriaCountOnce)
     } cases[] = {
         {{goldmanEctopicRhythm}, "7"},
         {{goldmanVentricularExtrasystoles}, "7"},
-        {{goldmanEctopicRhythm, goldmanVentricularExtrasystoles}, "7"},
+        {{goldmanEctopicRhythm, goldmanVentricularExtrasystoles}, "14"},
         {{goldmanUrea}, "3"},
         {{goldmanBloodGases, goldmanTransaminase, goldmanBedridden}, "3"},
         {{goldmanBloodGases, goldmanPotassium, goldmanUrea, goldmanTransaminase, goldmanLiverDisease, goldmanBedridden},
@@ -180,7 +188,7 @@ TEST_F(Goldman, GroupedCriteriaCountOnce)
         {{goldmanAge, goldmanInfarction, goldmanGallop, goldmanAorticStenosis, goldmanEctopicRhythm,
           goldmanVentricularExtrasystoles, goldmanBloodGases, goldmanPotassium, goldmanUrea, goldmanTransaminase,
           goldmanLiverDisease, goldmanBedridden, goldmanLaparotomy, goldmanThoracotomy, goldmanEmergency},
-         "46"},
+         "53"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.boxes.front().toStdString());
