@@ -1,6 +1,8 @@
 #pragma once
-// The section screens in start-up order: each one's number, the main menu
+// The section screens in start-up order: each one's identity, the main menu
 // button that opens it, and the function that builds it.
+
+#include "framework/core/screen_id.h"
 
 #include <QDialog>
 #include <QString>
@@ -10,7 +12,7 @@
 namespace tes {
 
 struct ScreenEntry {
-    int number;         // `FormN`
+    Screen screen;
     QString menuButton; // empty: opened from another screen, not the menu
     std::unique_ptr<QDialog> (*make)();
 };

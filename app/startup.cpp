@@ -6,7 +6,7 @@
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
-#include "screens/calculators/tform12.h"
+#include "screens/calculators/calculators_screen.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,15 +22,15 @@ Screens::~Screens()
     form1.reset();
 }
 
-QDialog *Screens::form(int number)
+QDialog *Screens::form(Screen id)
 {
-    auto found = forms.find(number);
+    auto found = forms.find(id);
     if (found != forms.end())
         return found->second.get();
     for (const ScreenEntry &entry : screenTable()) {
-        if (entry.number != number)
+        if (entry.screen != id)
             continue;
-        QDialog *screen = (forms[number] = entry.make()).get();
+        QDialog *screen = (forms[id] = entry.make()).get();
         // The hint time is application-wide once set: a screen built later
         // takes it too.
         applyHintTime(screen);
@@ -43,12 +43,12 @@ QDialog *Screens::form(int number)
     return nullptr;
 }
 
-TForm12 &Screens::form12() { return static_cast<TForm12 &>(*form(12)); }
+TForm12 &Screens::calculators() { return static_cast<TForm12 &>(*form(Screen::calculators)); }
 
 void Screens::buildAll()
 {
     for (const ScreenEntry &entry : screenTable())
-        form(entry.number);
+        form(entry.screen);
 }
 
 void initApplication()
@@ -67,10 +67,10 @@ std::unique_ptr<Screens> withMenu()
     Screens *raw = s.get();
     for (const ScreenEntry &entry : screenTable())
         if (!entry.menuButton.isEmpty())
-            s->form1->setScreen(entry.menuButton, [raw, n = entry.number] { return raw->form(n); });
+            s->form1->setScreen(entry.menuButton, [raw, id = entry.screen] { return raw->form(id); });
     // A side button opens another screen modally on top of its own.
-    setScreenOpener([raw](int number, QWidget *) {
-        if (QDialog *screen = raw->form(number))
+    setScreenOpener([raw](Screen id, QWidget *) {
+        if (QDialog *screen = raw->form(id))
             screen->exec();
     });
     return s;
@@ -85,7 +85,7 @@ void buildInTurns(Screens *s, std::size_t next, std::function<void()> ready)
             ready();
         return;
     }
-    s->form(table[next].number);
+    s->form(table[next].screen);
     QTimer::singleShot(0, s->form1.get(),
                        [s, next, ready = std::move(ready)]() mutable { buildInTurns(s, next + 1, std::move(ready)); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Building the screens as start-up does, in start-up's order.
 
+#include "framework/core/screen_id.h"
+
 #include <QDialog>
 #include <functional>
 #include <map>
@@ -13,13 +15,13 @@ class TForm12;
 
 struct Screens {
     std::unique_ptr<TForm1> form1;
-    // Form2 .. Form13 (no Form11: the splash lives only during start-up),
-    // each built once, when first needed or in start-up's idle turns.
-    std::map<int, std::unique_ptr<QDialog>> forms;
+    // Every other window but the splash, each built once, when first needed
+    // or in start-up's idle turns.
+    std::map<Screen, std::unique_ptr<QDialog>> forms;
 
-    // The screen `FormN`, built now if it is not yet.
-    QDialog *form(int number);
-    TForm12 &form12();
+    // The screen, built now if it is not yet.
+    QDialog *form(Screen screen);
+    TForm12 &calculators();
     // Builds every screen not built yet, in start-up's order.
     void buildAll();
 

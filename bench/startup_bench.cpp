@@ -2,10 +2,11 @@
 //   bench/tesmaryn_bench                 in-process benchmarks
 //   bench/startup.py bench/tesmaryn_bench whole-process start-up against a bare window
 
+#include "app/screen_table.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "framework/widgets/errordisplay.h"
-#include "screens/calculators/tform12.h"
+#include "screens/calculators/calculators_screen.h"
 #include "tools/sample_patient.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ BENCHMARK(BuildAllScreens)->Unit(benchmark::kMillisecond);
 void CsfCalculate(benchmark::State &state)
 {
     auto screens = tes::buildScreens();
-    QDialog &form = *screens->form(2);
+    QDialog &form = *screens->form(tes::Screen::nervous);
     auto *calc = form.findChild<QPushButton *>("BitBtn5");
     auto *again = form.findChild<QPushButton *>("BitBtn6");
     for (auto _ : state) {
@@ -59,7 +60,7 @@ BENCHMARK(CsfCalculate)->Unit(benchmark::kMicrosecond);
 void CalculationRun(benchmark::State &state)
 {
     auto screens = tes::buildScreens();
-    tes::TForm12 &form = screens->form12();
+    tes::TForm12 &form = screens->calculators();
     tes::calculators::fillSamplePatient(form);
     for (auto _ : state)
         form.BitBtn1Click();
@@ -114,12 +115,13 @@ int openings()
 {
     tes::initApplication();
     constexpr int kRuns = 9;
-    std::map<int, std::vector<double>> times;
+    std::map<tes::Screen, std::vector<double>> times;
     for (int run = 0; run < kRuns; ++run) {
         auto screens = tes::buildScreens();
         screens->form1->show();
         QApplication::processEvents();
-        for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) {
+        for (const tes::ScreenEntry &entry : tes::screenTable()) {
+            const tes::Screen n = entry.screen;
             QElapsedTimer clock;
             clock.start();
             QDialog *form = screens->form(n);
@@ -131,19 +133,19 @@ int openings()
     }
     // The same after start-up has built every screen in its idle turns: what
     // a user who opens a screen sees.
-    std::map<int, std::vector<double>> shown;
+    std::map<tes::Screen, std::vector<double>> shown;
     for (int run = 0; run < kRuns; ++run) {
         auto screens = tes::buildScreens();
         screens->form1->show();
         screens->buildAll();
         QApplication::processEvents();
-        for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) {
-            QDialog *form = screens->form(n);
+        for (const tes::ScreenEntry &entry : tes::screenTable()) {
+            QDialog *form = screens->form(entry.screen);
             QElapsedTimer clock;
             clock.start();
             form->show();
             QApplication::processEvents();
-            shown[n].push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            shown[entry.screen].push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
             form->hide();
         }
     }
@@ -151,7 +153,7 @@ int openings()
     for (auto &[n, t] : times) {
         std::sort(t.begin(), t.end());
         std::sort(shown[n].begin(), shown[n].end());
-        std::printf("Form%-3d %6.1f ms  %6.1f ms\n", n, t[t.size() / 2], shown[n][shown[n].size() / 2]);
+        std::printf("%-15s %6.1f ms  %6.1f ms\n", tes::screenKey(n), t[t.size() / 2], shown[n][shown[n].size() / 2]);
     }
     return 0;
 }

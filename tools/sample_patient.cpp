@@ -2,7 +2,7 @@
 
 #include "framework/core/numbers.h"
 #include "screens/calculators/calc_names.h"
-#include "screens/calculators/tform12.h"
+#include "screens/calculators/calculators_screen.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -5,9 +5,9 @@
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "screens/calculators/calc_names.h"
-#include "screens/calculators/tform12.h"
+#include "screens/calculators/calculators_screen.h"
+#include "screens/digestive/digestive_names.h"
 #include "screens/respiratory/respiratory_names.h"
-#include "screens/urinary_gi/gi_names.h"
 #include "tools/sample_patient.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ QWidget *mainMenu(Screens &s) { return s.form1.get(); }
 
 QWidget *csfAfterCalculate(Screens &s)
 {
-    QDialog &form = *s.form(2);
+    QDialog &form = *s.form(tes::Screen::nervous);
     form.findChild<QPushButton *>("BitBtn1")->click();
     auto *group = form.findChild<QTabWidget *>("PageControl1");
     group->setCurrentWidget(form.findChild<QWidget *>("TabSheet3"));
@@ -42,7 +42,7 @@ QWidget *csfAfterCalculate(Screens &s)
 
 QWidget *sofaPage(Screens &s)
 {
-    QDialog &form = *s.form(10);
+    QDialog &form = *s.form(tes::Screen::scales);
     form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet1"));
     const std::pair<const char *, int> picks[] = {{"ComboBox1", 2}, {"ComboBox2", 3}, {"ComboBox7", 1},
                                                   {"ComboBox4", 2}, {"ComboBox5", 0}, {"ComboBox6", 1},
@@ -54,7 +54,7 @@ QWidget *sofaPage(Screens &s)
 
 QWidget *bloodVolumePage(Screens &s)
 {
-    tes::TForm12 &form = s.form12();
+    tes::TForm12 &form = s.calculators();
     tes::calculators::fillSamplePatient(form);
     form.BitBtn1Click();
     auto *inner = form.findChild<QTabWidget *>("PageControl2");
@@ -64,7 +64,7 @@ QWidget *bloodVolumePage(Screens &s)
 
 QWidget *inputPage(Screens &s)
 {
-    tes::TForm12 &form = s.form12();
+    tes::TForm12 &form = s.calculators();
     form.findChild<QTabWidget *>("PageControl2")->setCurrentWidget(form.findChild<QWidget *>("TabSheet3"));
     return &form;
 }
@@ -72,7 +72,7 @@ QWidget *inputPage(Screens &s)
 QWidget *infusionRates(Screens &s)
 {
     namespace names = tes::calculators::names;
-    tes::TForm12 &form = s.form12();
+    tes::TForm12 &form = s.calculators();
     form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet2"));
     const std::pair<const char *, const char *> typed[] = {{names::mcgKgMinRate, "5"},
                                                            {names::mcgKgMinDrugMg, "200"},
@@ -102,7 +102,7 @@ void showPage(QWidget &form, const QString &page)
 QWidget *lungInjuryPage(Screens &s)
 {
     namespace names = tes::respiratory::names::lungInjury;
-    QDialog &form = *s.form(3);
+    QDialog &form = *s.form(tes::Screen::respiratory);
     showPage(form, names::page);
     const std::pair<QString, int> picks[] = {
         {names::radiograph, 2}, {names::hypoxaemia, 3}, {names::peep, 2}, {names::compliance, 2}};
@@ -115,7 +115,7 @@ QWidget *lungInjuryPage(Screens &s)
 QWidget *alcoholPage(Screens &s)
 {
     namespace names = tes::gi::names;
-    QDialog &form = *s.form(9);
+    QDialog &form = *s.form(tes::Screen::digestive);
     showPage(form, names::alcoholPage);
     for (const QString &box : {names::tremor, names::facialHyperaemia, names::polyneuropathy})
         form.findChild<QCheckBox *>(box)->setChecked(true);
@@ -126,7 +126,7 @@ QWidget *alcoholPage(Screens &s)
 
 QWidget *apache3Page(Screens &s)
 {
-    QDialog &form = *s.form(10);
+    QDialog &form = *s.form(tes::Screen::scales);
     showPage(form, "TabSheet7");
     return &form;
 }

@@ -138,6 +138,8 @@ struct GradeTable {
     std::vector<Band> bands;
     QString group = {}; // framed group around the label
     QString caption = {};
+    bool ownRow = false;  // a wide label on a row of its own under the other results
+    bool centred = false; // its text centred
 };
 const Band *bandOf(const GradeTable &table, long long total);
 

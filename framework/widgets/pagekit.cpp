@@ -97,18 +97,26 @@ void Page::build(QWidget *host)
         results->addWidget(framed(def_.totalGroup, def_.totalCaption, total_));
         controls_[def_.totalLabel] = total_;
     }
+    std::vector<QWidget *> ownRows;
     for (const GradeTable &table : def_.grades) {
         if (controls_.count(table.label))
             continue; // the label is already the total's or the conclusion's
         QLabel *grade = makeResultLabel(table.label, QString(), 16);
-        grade->setMinimumWidth(200);
-        results->addWidget(table.group.isEmpty() && table.caption.isEmpty()
-                               ? static_cast<QWidget *>(grade)
-                               : framed(table.group, table.caption, grade));
+        grade->setMinimumWidth(table.ownRow ? 500 : 200);
+        if (table.centred)
+            grade->setAlignment(Qt::AlignCenter);
+        QWidget *shown = table.group.isEmpty() && table.caption.isEmpty() ? static_cast<QWidget *>(grade)
+                                                                          : framed(table.group, table.caption, grade);
+        if (table.ownRow)
+            ownRows.push_back(shown);
+        else
+            results->addWidget(shown);
         controls_[table.label] = grade;
     }
     results->addStretch();
     layout_->addLayout(results);
+    for (QWidget *row : ownRows)
+        layout_->addWidget(row);
 
     // Buttons.
     if (!def_.calcName.isEmpty()) {

@@ -18,10 +18,10 @@ ScreenOpener &opener()
 
 void setScreenOpener(ScreenOpener o) { opener() = std::move(o); }
 
-void openScreen(int number, QWidget *over)
+void openScreen(Screen id, QWidget *over)
 {
     if (opener())
-        opener()(number, over);
+        opener()(id, over);
 }
 
 std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def)
@@ -47,10 +47,10 @@ std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def)
         if (b.shows >= 0) {
             QTabWidget *group = groups.at(static_cast<std::size_t>(b.shows));
             QObject::connect(button, &QPushButton::clicked, raw, [raw, group] { raw->showGroup(group); });
-        } else if (b.opens > 0) {
-            const int number = b.opens;
+        } else if (b.opens) {
+            const Screen id = *b.opens;
             QObject::connect(button, &QPushButton::clicked, raw,
-                             [raw, number] { runHandler([&] { openScreen(number, raw); }); });
+                             [raw, id] { runHandler([&] { openScreen(id, raw); }); });
         }
     }
     if (def.finish)

@@ -4,14 +4,17 @@
 //
 //   ScreenDef{
 //       .name = "Form3", .caption = "Дыхательная система:", .size = {1016, 705},
-//       .sideButtons = {{.name = "BitBtn6", .caption = "Пневмонии", .opens = 4}},
+//       .sideButtons = {{.name = "BitBtn6", .caption = "Пневмонии", .opens = Screen::pneumonia}},
 //       .groups = {{.name = "PageControl1",
 //                   .pages = {{.name = "TabSheet1", .caption = "…", .build = buildBreathingPage}}}}};
+
+#include "framework/core/screen_id.h"
 
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -39,8 +42,8 @@ struct GroupEntry {
 struct SideButton {
     QString name;
     QString caption;
-    int shows = -1; // index of the page group it shows
-    int opens = 0;  // number of the screen it opens modally on top (0: none)
+    int shows = -1;                   // index of the page group it shows
+    std::optional<Screen> opens = {}; // the screen it opens modally on top
 };
 
 struct ScreenDef {
@@ -58,10 +61,10 @@ struct ScreenDef {
 // Builds a screen from its table.
 std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def);
 
-// Where a side button's "open screen N" goes; the application sets it (the
+// Where a side button's "open that screen" goes; the application sets it (the
 // screens know nothing of one another).
-using ScreenOpener = std::function<void(int number, QWidget *over)>;
+using ScreenOpener = std::function<void(Screen screen, QWidget *over)>;
 void setScreenOpener(ScreenOpener opener);
-void openScreen(int number, QWidget *over);
+void openScreen(Screen screen, QWidget *over);
 
 } // namespace tes

@@ -1,11 +1,11 @@
 #pragma once
-// Declared content of the calculators screen: the input page, the rows of the
-// calculation run with their icon ranges, and the result pages' panels and
-// hints.
+// Declared content of the calculators screen: the input page and the result
+// pages' panels and hints (the rows of the calculation run are in
+// rules/calculation.h).
 
-#include "framework/core/calcrun.h"
 #include "framework/widgets/calcpanels.h"
 #include "screens/calculators/calc_names.h"
+#include "screens/calculators/rules/calculation.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,28 +46,6 @@ InputFrame urineFrame();
 
 extern const QString kSexCaption;
 extern const QStringList kSexItems;
-
-// ---- The calculation run ----
-
-// Every page's rows, in the run's order.
-calc::CalcRun calculationRun();
-
-// "Общие + ОАК + БХ:": steps 1 to 16, 18 to 20, 36, 59 to 61 and 64 to 70,
-// and their icons.
-std::vector<calc::Step> generalSteps();
-std::vector<calc::IconRow> generalIcons();
-
-// "Моча:": steps 46 to 58, 62 and 63, and their icons.
-std::vector<calc::Step> urineSteps();
-std::vector<calc::IconRow> urineIcons();
-
-// "ОЦК и белковый обмен:": steps 17 and 21 to 45, and their icons.
-std::vector<calc::Step> bloodVolumeSteps();
-std::vector<calc::IconRow> bloodVolumeIcons();
-
-// Step 24: the weight share of blood volume for a haematocrit, at the nearest
-// whole value; none outside 15–90.
-std::optional<double> bloodVolumeShare(double haematocrit);
 
 // ---- Result pages ----
 

@@ -7,7 +7,7 @@
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
 #include "screens/calculators/calc_names.h"
-#include "screens/calculators/infusion_rates_logic.h"
+#include "screens/calculators/rules/infusion_rates.h"
 
 #include <QFrame>
 #include <QGridLayout>

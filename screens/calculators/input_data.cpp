@@ -97,16 +97,6 @@ InputFrame urineFrame()
             {}};
 }
 
-calc::CalcRun calculationRun()
-{
-    calc::CalcRun run;
-    run.sexChoice = names::sex;
-    run.add(generalSteps(), generalIcons());
-    run.add(bloodVolumeSteps(), bloodVolumeIcons());
-    run.add(urineSteps(), urineIcons());
-    return run;
-}
-
 std::vector<ControlHint> activationHints()
 {
     std::vector<ControlHint> hints = generalHints();

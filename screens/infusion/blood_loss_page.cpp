@@ -3,10 +3,10 @@
 
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/style.h"
-#include "screens/infusion/infusion_logic.h"
 #include "screens/infusion/infusion_names.h"
 #include "screens/infusion/infusion_pages.h"
 #include "screens/infusion/infusion_widgets.h"
+#include "screens/infusion/rules/infusion_rules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -6,8 +6,8 @@
 #include "framework/widgets/inputblocks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
-#include "screens/scales/apache_logic.h"
 #include "screens/scales/apache_names.h"
+#include "screens/scales/rules/apache.h"
 #include "screens/scales/scales_pages.h"
 
 #include <QGridLayout>

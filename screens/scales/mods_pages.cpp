@@ -6,8 +6,8 @@
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
-#include "screens/scales/organ_scores_logic.h"
 #include "screens/scales/result_look.h"
+#include "screens/scales/rules/organ_scores.h"
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
 

@@ -1,7 +1,7 @@
 // The lookup tables of the haematologic intoxication index and the points of
 // a urine specific gravity, at the limits of their ranges.
 
-#include "screens/calculators/indicator_logic.h"
+#include "screens/calculators/rules/indicators.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The alcohol intoxication score: tenths summed exactly, laboratory terms
 // added, and the verdict of the total as it is shown.
 
-#include "screens/urinary_gi/gi_alcohol_logic.h"
+#include "screens/digestive/rules/alcohol_score.h"
 #include "tests/core/test_util.h"
 
 #include "framework/core/numbers.h"

@@ -2,8 +2,8 @@
 // with its ladder in three boxes, and the parenteral nutrition plan. Every
 // case runs with a comma and with a point as the decimal separator.
 
-#include "screens/infusion/infusion_logic.h"
 #include "screens/infusion/infusion_names.h"
+#include "screens/infusion/rules/infusion_rules.h"
 #include "tests/core/test_util.h"
 
 #include <gtest/gtest.h>

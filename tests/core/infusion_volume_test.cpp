@@ -1,8 +1,8 @@
 // The whole-number infusion calculators without widgets: the Redford daily
 // volume with its age rows, and the burn resuscitation volumes.
 
-#include "screens/infusion/infusion_logic.h"
 #include "screens/infusion/infusion_names.h"
+#include "screens/infusion/rules/infusion_rules.h"
 #include "tests/core/test_util.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "framework/core/errors.h"
 #include "framework/core/numbers.h"
-#include "screens/scales/organ_scores_logic.h"
+#include "screens/scales/rules/organ_scores.h"
 #include "tests/core/test_util.h"
 
 #include <gtest/gtest.h>

@@ -46,7 +46,7 @@ enum class Kind { Open, Close, Tab, Press, Pick, Tick, Row, Type, Hover };
 
 struct Action {
     Kind kind;
-    int screen;
+    Screen screen;
     QString target; // object name within the screen
     int index = 0;
     QString text = {};
@@ -54,7 +54,7 @@ struct Action {
 
 QString describe(const Action &a)
 {
-    const QString on = QStringLiteral("Form%1").arg(a.screen);
+    const QString on = QString::fromLatin1(screenKey(a.screen));
     switch (a.kind) {
     case Kind::Open:
         return QStringLiteral("open %1").arg(on);
@@ -109,10 +109,10 @@ public:
     explicit Soak(std::unique_ptr<Screens> s) : screens_(std::move(s))
     {
         screens_->buildAll();
-        for (const auto &[number, form] : screens_->forms)
-            numbers_.push_back(number);
-        setScreenOpener([this](int number, QWidget *) {
-            if (QDialog *form = screens_->form(number))
+        for (const auto &[id, form] : screens_->forms)
+            numbers_.push_back(id);
+        setScreenOpener([this](Screen id, QWidget *) {
+            if (QDialog *form = screens_->form(id))
                 form->show();
         });
         setErrorSink([this](const QString &message) { messages_ << message; });
@@ -120,7 +120,7 @@ public:
     ~Soak()
     {
         setErrorSink({});
-        for (const auto &[number, form] : screens_->forms)
+        for (const auto &[id, form] : screens_->forms)
             form->hide();
     }
 
@@ -128,7 +128,7 @@ public:
     Action next(std::mt19937 &rng)
     {
         std::uniform_int_distribution<std::size_t> pickScreen(0, numbers_.size() - 1);
-        const int n = numbers_[pickScreen(rng)];
+        const Screen n = numbers_[pickScreen(rng)];
         QDialog *form = screens_->form(n);
         std::uniform_int_distribution<int> kind(0, 99);
         const int k = kind(rng);
@@ -279,7 +279,7 @@ public:
     }
 
     // What is wrong on screen `n` now; empty when nothing is.
-    QString fault(int n)
+    QString fault(Screen n)
     {
         static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
@@ -335,7 +335,7 @@ public:
 
 private:
     std::unique_ptr<Screens> screens_;
-    std::vector<int> numbers_;
+    std::vector<Screen> numbers_;
     QStringList messages_;
     std::map<QLineEdit *, QString> typed_;
 };
@@ -397,7 +397,7 @@ TEST_P(RandomUse, EveryScreenStaysCalm)
     std::mt19937 rng(seed);
     std::vector<Action> done;
     QString failure;
-    std::map<int, int> perScreen;
+    std::map<Screen, int> perScreen;
     {
         Soak soak(buildScreens());
         for (int i = 0; i < count && failure.isEmpty(); ++i) {
@@ -412,7 +412,7 @@ TEST_P(RandomUse, EveryScreenStaysCalm)
     if (failure.isEmpty()) {
         QStringList counts;
         for (const auto &[n, c] : perScreen)
-            counts << QStringLiteral("Form%1 %2").arg(n).arg(c);
+            counts << QStringLiteral("%1 %2").arg(QString::fromLatin1(screenKey(n))).arg(c);
         std::printf("seed %u: %zu actions (%s)\n", seed, done.size(), qPrintable(counts.join(", ")));
         return;
     }

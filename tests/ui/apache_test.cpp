@@ -27,7 +27,7 @@ struct Pick {
 class Apache : public ::testing::Test {
 protected:
     LocaleScope russian{QLocale(QLocale::Russian)};
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 
     void pickAll(const std::vector<Pick> &picks)
     {

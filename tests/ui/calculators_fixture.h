@@ -5,7 +5,7 @@
 
 #include "framework/widgets/calcrun_widgets.h"
 #include "screens/calculators/calc_names.h"
-#include "screens/calculators/tform12.h"
+#include "screens/calculators/calculators_screen.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QButtonGroup>
@@ -64,7 +64,7 @@ public:
     }
     QString hintOf(const QString &control) const { return find<QWidget>(form, control)->toolTip(); }
 
-    TForm12 *form = &screens().form12();
+    TForm12 *form = &screens().calculators();
     MessageCatcher catcher;
 };
 

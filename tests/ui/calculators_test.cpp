@@ -7,7 +7,7 @@
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/textbox.h"
 #include "screens/calculators/calc_names.h"
-#include "screens/calculators/tform12.h"
+#include "screens/calculators/calculators_screen.h"
 #include "tests/ui/calculators_fixture.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/sample_patient.h"
@@ -662,7 +662,7 @@ TEST_F(Calculators, ActivationSetsWhiteHintsForTenSecondsAndIconHints)
     EXPECT_EQ(find<QLineEdit>(form, names::haematocrit)->toolTipDuration(), 10000);
     EXPECT_EQ(find<QWidget>(form, names::baseExcessIcon)->toolTipDuration(), 10000);
     // The hint time holds on the other screens too.
-    EXPECT_EQ(find<QWidget>(screens().form(2), "ComboBox1")->toolTipDuration(), 10000);
+    EXPECT_EQ(find<QWidget>(screens().form(Screen::nervous), "ComboBox1")->toolTipDuration(), 10000);
 
     EXPECT_EQ(find<QWidget>(form, names::redCellVolumeIcon)->toolTip(), "Норма: 24-34 мл\\кг.");
     EXPECT_EQ(find<QWidget>(form, names::baseExcessIcon)->toolTip(), "Норма: -3-(+2.5)");

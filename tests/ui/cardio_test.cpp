@@ -3,7 +3,7 @@
 // differentials with their percent panels, each counting only its own page.
 
 #include "framework/widgets/textbox.h"
-#include "screens/respiratory/cardio_names.h"
+#include "screens/cardiovascular/cardiovascular_names.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QCursor>
@@ -62,7 +62,7 @@ const TallyPage kAsthma{"TabSheet5",     n::asthmaCalc,         n::asthmaAgain,
 
 class CardioTally : public ::testing::TestWithParam<TallyPage> {
 protected:
-    QDialog *form = open(6);
+    QDialog *form = open(Screen::cardiovascular);
     MessageCatcher catcher;
     const TallyPage &p = GetParam();
 
@@ -175,7 +175,7 @@ TEST_P(CardioTally, ResultSurvivesClosingAndReopening)
     vote(2, 1);
     press(form, p.calc);
     form->close();
-    QDialog *again = open(6);
+    QDialog *again = open(Screen::cardiovascular);
     EXPECT_EQ(again, form);
     EXPECT_EQ(conclusion(), p.firstConclusion);
     EXPECT_EQ(shares(), QStringList({"66", "33"}));
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, CardioTally, ::testing::Values(kExertional, kMic
 
 class Cardio : public ::testing::Test {
 protected:
-    QDialog *form = open(6);
+    QDialog *form = open(Screen::cardiovascular);
     MessageCatcher catcher;
     QTabWidget *group(const QString &name) const { return find<QTabWidget>(form, name); }
     QString current(const QString &name) const { return group(name)->currentWidget()->objectName(); }

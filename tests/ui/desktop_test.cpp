@@ -166,7 +166,7 @@ TEST_F(Desktop, ScreenOpenedFromTheMenuIsCentred)
 {
     TForm1 *menu = screens().form1.get();
     menu->show();
-    QDialog *about = screens().form(13);
+    QDialog *about = screens().form(Screen::about);
     QRect seen;
     QTimer::singleShot(0, about, [about, &seen] {
         seen = about->geometry();
@@ -205,17 +205,17 @@ TEST(ScreenReader, EveryInputOfEveryScreenHasAName)
 TEST(ScreenReader, NamesAreWhatTheUserSeesBesideTheInput)
 {
     struct Case {
-        int screen;
+        Screen screen;
         const char *control;
         const char *name;
     };
     const Case cases[] = {
-        {2, "ComboBox1", "Цвет и прозрачность:"},              // its prompt
-        {10, "ComboBox1", "Оценка сознания по шкале Глазго:"}, // blank prompt: its group
-        {12, "Edit2", "Вес:"},                                 // the caption to its left
-        {12, "Edit9", "Эритроциты (без множителя)"},           // read without the trailing space
-        {12, "RadioGroup1Item1", "Женский"},                   // its own text
-        {12, "Edit48", "Скорость инфузии в мкг\\кг\\мин:"},    // the label it is buddy of
+        {Screen::nervous, "ComboBox1", "Цвет и прозрачность:"},              // its prompt
+        {Screen::scales, "ComboBox1", "Оценка сознания по шкале Глазго:"},   // blank prompt: its group
+        {Screen::calculators, "Edit2", "Вес:"},                              // the caption to its left
+        {Screen::calculators, "Edit9", "Эритроциты (без множителя)"},        // read without the trailing space
+        {Screen::calculators, "RadioGroup1Item1", "Женский"},                // its own text
+        {Screen::calculators, "Edit48", "Скорость инфузии в мкг\\кг\\мин:"}, // the label it is buddy of
     };
     for (const Case &c : cases) {
         const auto *w = find<QWidget>(screens().form(c.screen), c.control);

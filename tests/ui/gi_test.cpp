@@ -3,7 +3,7 @@
 // it shows), the alcohol intoxication score, and cirrhosis versus congestive
 // liver with its percent panel.
 
-#include "screens/urinary_gi/gi_names.h"
+#include "screens/digestive/digestive_names.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@ QStringList numbered(const QString &kind, int from, int to)
 
 class GiScreen : public ::testing::Test {
 protected:
-    QDialog *form = open(9);
+    QDialog *form = open(Screen::digestive);
     MessageCatcher catcher;
     LocaleScope russian{QLocale(QLocale::Russian)};
 
@@ -238,7 +238,7 @@ TEST_F(GiScreen, ResultsAndChoicesSurviveSwitchingGroupsAndReopening)
     press(form, names::liverButton);
     choose(form, "ComboBox73", 0);
     form->close();
-    form = open(9);
+    form = open(Screen::digestive);
     EXPECT_TRUE(shown(names::liverGroup));
     EXPECT_EQ(textOf(form, "ComboBox73"), "Женщины");
     press(form, names::stomachButton);
@@ -346,7 +346,7 @@ TEST_F(AlcoholPage, CaptionsOfTheSignsAndFields)
 
 class AlcoholLabs : public BothSeparators {
 protected:
-    QDialog *form = open(9);
+    QDialog *form = open(Screen::digestive);
     MessageCatcher catcher;
     void SetUp() override
     {

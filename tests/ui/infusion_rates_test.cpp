@@ -6,9 +6,9 @@
 #include "framework/widgets/screen.h"
 #include "framework/widgets/textbox.h"
 #include "screens/calculators/calc_names.h"
+#include "screens/calculators/calculators_screen.h"
 #include "screens/calculators/infusion_rates.h"
-#include "screens/calculators/infusion_rates_logic.h"
-#include "screens/calculators/tform12.h"
+#include "screens/calculators/rules/infusion_rates.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QGroupBox>
@@ -562,7 +562,7 @@ TEST(InfusionRatesOnForm12, ConvertersWorkOnTheCalculatorsScreen)
 {
     LocaleScope locale(kSeparators[0].locale);
     MessageCatcher catcher;
-    QWidget *form = &screens().form12();
+    QWidget *form = &screens().calculators();
     auto *pageControl1 = find<QTabWidget>(form, "PageControl1");
     auto *tabSheet2 = find<QWidget>(form, "TabSheet2");
     ASSERT_NE(pageControl1, nullptr);

@@ -49,7 +49,7 @@ protected:
 
     LocaleScope locale{QLocale(QLocale::Russian)};
     MessageCatcher catcher;
-    QDialog *form = open(7);
+    QDialog *form = open(Screen::infusion);
 };
 
 TEST_F(Infusion, ScreenWithItsFourPages)
@@ -311,7 +311,7 @@ protected:
     }
 
     MessageCatcher catcher;
-    QDialog *form = open(7);
+    QDialog *form = open(Screen::infusion);
 };
 TES_BOTH_SEPARATORS(InfusionFloats);
 
@@ -405,7 +405,7 @@ TEST_F(Infusion, EverythingSurvivesClosingAndReopening)
     press(form, names::lossCount);
     form->close();
 
-    QDialog *again = open(7);
+    QDialog *again = open(Screen::infusion);
     ASSERT_EQ(again, form);
     EXPECT_EQ(find<QTabWidget>(form, names::pages)->currentWidget()->objectName(), "TabSheet4");
     EXPECT_EQ(lines(names::shockIndexLines),

@@ -155,7 +155,7 @@ TEST_F(MainMenu, ButtonsOpenTheirScreensModally)
 
 TEST_F(MainMenu, AboutScreenCarriesItsLines)
 {
-    QDialog *about = screens().form(13);
+    QDialog *about = screens().form(Screen::about);
     EXPECT_EQ(about->windowTitle(), "О программе:");
     EXPECT_EQ(textOf(about, "Label1"), "Tesmaryn 1.0.3");
     const QStringList note = linesOf(find<QPlainTextEdit>(about, "Memo1"));
@@ -195,11 +195,15 @@ TEST(StartUp, MainMenuFirstThenEveryScreen)
     EXPECT_TRUE(started->form1->isVisible());
     EXPECT_TRUE(started->forms.empty());
     QTRY_VERIFY(ready);
-    const std::vector<int> numbers = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
-    for (int n : numbers) {
-        ASSERT_EQ(started->forms.count(n), 1u) << n;
-        EXPECT_EQ(started->form(n)->objectName(), QStringLiteral("Form%1").arg(n));
-        EXPECT_FALSE(started->form(n)->isVisible());
+    const std::pair<Screen, const char *> windows[] = {
+        {Screen::nervous, "Form2"},      {Screen::respiratory, "Form3"},    {Screen::pneumonia, "Form4"},
+        {Screen::ventilation, "Form5"},  {Screen::cardiovascular, "Form6"}, {Screen::infusion, "Form7"},
+        {Screen::urinary, "Form8"},      {Screen::digestive, "Form9"},      {Screen::scales, "Form10"},
+        {Screen::calculators, "Form12"}, {Screen::about, "Form13"}};
+    for (const auto &[id, name] : windows) {
+        ASSERT_EQ(started->forms.count(id), 1u) << name;
+        EXPECT_EQ(started->form(id)->objectName(), QString::fromLatin1(name));
+        EXPECT_FALSE(started->form(id)->isVisible());
     }
     QString seen;
     QTimer::singleShot(0, [&] {

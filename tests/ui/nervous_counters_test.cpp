@@ -89,7 +89,7 @@ class OwnCounters : public ::testing::TestWithParam<bool> {};
 
 TEST_P(OwnCounters, EveryPageShowsOnlyWhatItCounted)
 {
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     MessageCatcher catcher;
     std::vector<CountingPage> pages = countingPages();
     if (GetParam())
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Nervous, OwnCounters, ::testing::Bool(),
 // compression points chosen but not calculated reach no other page.
 TEST(NervousCounters, ScoresAreNoVotesElsewhere)
 {
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     MessageCatcher catcher;
     showPage(form, names::glasgowPage);
     choose(form, names::glasgowEyes, 0);
@@ -138,7 +138,7 @@ TEST(NervousCounters, ScoresAreNoVotesElsewhere)
 
 TEST(NervousCounters, PagesKeepTheirStateWhenTheScreenIsClosed)
 {
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     showPage(form, names::glasgowPage);
     choose(form, names::glasgowEyes, 1);
     choose(form, names::glasgowVerbal, 0);

@@ -16,7 +16,7 @@ const QStringList kBars = {"ProgressBar14", "ProgressBar15", "ProgressBar16", "P
 
 class CsfPage : public ::testing::Test {
 protected:
-    QWidget *form = screens().form(2);
+    QWidget *form = screens().form(Screen::nervous);
     MessageCatcher catcher;
 
     void chooseAll(int position)
@@ -188,7 +188,7 @@ TEST_F(CsfPage, AgainRestoresPromptsAndEmptiesResults)
 
 TEST_F(CsfPage, StateSurvivesClosingAndReopening)
 {
-    QDialog &screen = *screens().form(2);
+    QDialog &screen = *screens().form(Screen::nervous);
     screen.show();
     press(&screen, "BitBtn1");
     find<QTabWidget>(form, "PageControl1")->setCurrentWidget(find<QWidget>(form, "TabSheet3"));
@@ -212,7 +212,7 @@ TEST_F(CsfPage, StateSurvivesClosingAndReopening)
 
 TEST(NervousScreen, SideButtonsShowTheirGroupAndKeepItsActivePage)
 {
-    QDialog &screen = *screens().form(2);
+    QDialog &screen = *screens().form(Screen::nervous);
     screen.show();
     EXPECT_EQ(screen.windowTitle(), "Нервная система:");
     const QStringList groups = {"PageControl1", "PageControl2", "PageControl3", "PageControl4"};
@@ -244,7 +244,7 @@ TEST(NervousScreen, SideButtonsShowTheirGroupAndKeepItsActivePage)
 
 TEST(NervousScreen, AllSixteenTabsInOrder)
 {
-    QDialog &screen = *screens().form(2);
+    QDialog &screen = *screens().form(Screen::nervous);
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"PageControl1",
          {"Определение уровня поражения спинного мозга", "Поражение периферической н.с.",
@@ -272,7 +272,7 @@ TEST(NervousScreen, AllSixteenTabsInOrder)
 
 TEST(NervousScreen, FocusIntoTheFindingsSwitchesHintsOn)
 {
-    QDialog &screen = *screens().form(2);
+    QDialog &screen = *screens().form(Screen::nervous);
     auto *pressure = find<QComboBox>(&screen, "ComboBox2");
     EXPECT_TRUE(pressure->toolTip().isEmpty());
     screen.show();

@@ -30,7 +30,7 @@ bool hidden(QObject *form, const QString &button) { return find<QPushButton>(for
 
 class Glasgow : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     MessageCatcher catcher;
 
     void SetUp() override { showPage(form, names::glasgowPage); }
@@ -104,7 +104,7 @@ TEST_F(Glasgow, ACalculateReadsWhatTheSelectorsShowNow)
 
 class Herniation : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     MessageCatcher catcher;
 
     void SetUp() override { showPage(form, names::herniationPage); }
@@ -174,7 +174,7 @@ TEST_F(Herniation, CalculateWithNothingCountedShowsTheError)
 
 class Transtentorial : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     MessageCatcher catcher;
 
     void SetUp() override { showPage(form, names::transtentorialPage); }

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         QCursor::setPos(-100, -100); // nowhere near the items when the screen shows
-        form = open(2);
+        form = open(Screen::nervous);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
     void TearDown() override { form->close(); }

@@ -16,7 +16,7 @@ bool hidden(QObject *form, const QString &button) { return find<QPushButton>(for
 
 class Stroke : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     MessageCatcher catcher;
     void SetUp() override { showPage(form, names::strokePage); }
     void TearDown() override { form->close(); }
@@ -71,7 +71,7 @@ TEST_F(Stroke, CalculateWithNothingCountedShowsTheError)
 
 class StrokeCharacter : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     MessageCatcher catcher;
     void SetUp() override { showPage(form, names::strokeCharacterPage); }
     void TearDown() override { form->close(); }

@@ -20,7 +20,7 @@ bool hidden(QObject *form, const QString &button) { return find<QPushButton>(for
 
 class Polytrauma : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     void SetUp() override { showPage(form, names::polytraumaPage); }
     void TearDown() override { form->close(); }
     QStringList results() const
@@ -94,7 +94,7 @@ TEST_F(Polytrauma, LaterChoiceReplacesTheEarlierAndGroupsHoldTheResults)
 
 class TraumaScore : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     const QStringList selectors = {names::traumaRespiratoryRate, names::traumaRespiratoryDepth,
                                    names::traumaBloodPressure, names::traumaCapillaryRefill, names::traumaGlasgow};
     void SetUp() override { showPage(form, names::traumaScorePage); }
@@ -152,7 +152,7 @@ TEST_F(TraumaScore, FirstItemsGiveFourteenAndAnIncompletePageWritesNothing)
 
 TEST(DeathCauses, EachTimeShowsItsCauses)
 {
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     showPage(form, names::deathCausesPage);
     EXPECT_EQ(textOf(form, names::deathTime), QString(10, u' ') + "Укажите время смерти:");
     auto causes = [&] {
@@ -183,7 +183,7 @@ TEST(DeathCauses, EachTimeShowsItsCauses)
 
 class Compression : public ::testing::Test {
 protected:
-    QDialog *form = open(2);
+    QDialog *form = open(Screen::nervous);
     const QString compressed = "Сдавление мозга. Необходима экстренная хирургическая помошь!";
     const QString unclear = "Неясная клиническая картина. Госпитализация в нейрохирургическое отделение";
     const QString absent = "Отсутствие сдавления. Госпитализация в неврологическое отделение.";

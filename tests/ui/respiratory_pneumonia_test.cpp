@@ -18,7 +18,7 @@ const QStringList kSeverity = {n::severity::temperature,   n::severity::breathin
 
 class Pneumonia : public ::testing::Test {
 protected:
-    QDialog *form = open(4);
+    QDialog *form = open(Screen::pneumonia);
     MessageCatcher catcher;
 
     void TearDown() override
@@ -116,7 +116,7 @@ TEST_F(Pneumonia, StateSurvivesClosingAndOpening)
          "Начало с синдрома интоксикации; лихорадка без ознобов; легочные проявления на 3-4 день");
     press(form, n::atypical::calculate);
     form->close();
-    form = open(4);
+    form = open(Screen::pneumonia);
     EXPECT_EQ(find<QTabWidget>(form, n::pageGroup)->currentWidget()->objectName(), n::atypical::page);
     EXPECT_EQ(textOf(form, n::atypical::result), "   Хламидийная пневмония.");
     EXPECT_EQ(find<QComboBox>(form, n::atypical::onset)->currentIndex(), 1);

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         QCursor::setPos(-100, -100);
-        form = open(3);
+        form = open(Screen::respiratory);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
     void TearDown() override
@@ -327,7 +327,7 @@ TEST_F(Respiratory, AgainRestoresItsPromptsAndDropsTheChoices)
 // The lung injury score: the points of what the four selectors show, divided by 4.
 class LungInjury : public BothSeparators {
 protected:
-    QDialog *form = open(3);
+    QDialog *form = open(Screen::respiratory);
     MessageCatcher catcher;
     const QStringList selectors = {n::lungInjury::radiograph, n::lungInjury::hypoxaemia, n::lungInjury::peep,
                                    n::lungInjury::compliance};
@@ -461,7 +461,7 @@ TEST_F(Respiratory, StateSurvivesClosingAndOpening)
     hoverItem("Label16");
     form->close();
     EXPECT_FALSE(form->isVisible());
-    form = open(3);
+    form = open(Screen::respiratory);
     EXPECT_EQ(find<QTabWidget>(form, n::pageGroup)->currentWidget()->objectName(), n::spirogram::page);
     EXPECT_EQ(textOf(form, n::spirogram::normalValue), "  1,2 - 1,7 л.");
     EXPECT_EQ(textOf(form, n::failure::result), " Крайне тяжелая степень!");

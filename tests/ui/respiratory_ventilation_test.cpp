@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         QCursor::setPos(-100, -100);
-        form = open(5);
+        form = open(Screen::ventilation);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
     void TearDown() override { form->hide(); }
@@ -164,7 +164,7 @@ TEST_F(Ventilation, TextsStayAfterClosingAndOpening)
     hoverItem("Label31");
     hoverItem("Label16");
     form->close();
-    form = open(5);
+    form = open(Screen::ventilation);
     EXPECT_EQ(find<QTabWidget>(form, n::pageGroup)->currentWidget()->objectName(), n::settings::page);
     EXPECT_EQ(textOf(form, n::settings::vitalCapacity), "      1200");
     EXPECT_EQ(textOf(form, n::settings::rate), "                    18 - 22");

@@ -17,7 +17,7 @@ using Shown = std::vector<QString>;
 class VphSp : public ::testing::Test {
 protected:
     void SetUp() override { showPage(form, n::vphPage); }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 
     // Total, mortality, complications, condition.
     Shown shown() const
@@ -118,7 +118,7 @@ TEST_F(VphSp, WorstOfEverySelectorAndReset)
 class Goldman : public ::testing::Test {
 protected:
     void SetUp() override { showPage(form, n::goldmanPage); }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 
     Shown calculate(const std::vector<QString> &boxes)
     {

@@ -13,7 +13,7 @@ namespace n = tes::scales::names;
 class Lod : public ::testing::Test {
 protected:
     void SetUp() override { showPage(form, n::lodPage); }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 
     std::pair<QString, QString> shown() const { return {textOf(form, n::lodTotal), textOf(form, n::lodMortality)}; }
 };
@@ -197,7 +197,7 @@ TEST_F(Lod, SameChoiceTwiceCountsOnceAndResetBlanksThePage)
 class Trauma : public ::testing::Test {
 protected:
     void SetUp() override { showPage(form, n::traumaPage); }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 };
 
 TEST_F(Trauma, SignedPointsSummedOnCalculate)
@@ -265,7 +265,7 @@ TEST_F(Trauma, AgainRestoresThePromptsAndDropsChoicesMadeWhileShowing)
 // LOD points never reach the trauma result, nor trauma points the LOD total.
 TEST(LodAndTrauma, EachPageHasItsOwnTotal)
 {
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
     showPage(form, n::lodPage);
     pick(form, n::lodGlasgow, "3-5");
     showPage(form, n::traumaPage);

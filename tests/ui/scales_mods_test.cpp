@@ -16,7 +16,7 @@ namespace n = tes::scales::names;
 class Mods : public ::testing::Test {
 protected:
     void SetUp() override { showPage(form, n::modsPage); }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 
     // Total, ICU mortality, hospital mortality, ICU days.
     std::vector<QString> shown() const
@@ -103,7 +103,7 @@ protected:
         BothSeparators::SetUp();
         showPage(form, n::modsPage);
     }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 
     void enter(const char *systolic, const char *diastolic, const char *pulse, const char *cvp)
     {
@@ -170,7 +170,7 @@ protected:
         BothSeparators::SetUp();
         showPage(form, n::odinPage);
     }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 };
 
 TEST_P(Odin, CountAndProbabilityOfDeath)
@@ -224,7 +224,7 @@ TES_BOTH_SEPARATORS(Odin);
 
 TEST(OdinCaptions, PhrasesStartNewLinesAndTheTextIsKept)
 {
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
     auto *box = find<QCheckBox>(form, n::odinKidneys);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Креатинин сыворотки > 300 мкмоль\\л" + QString(40, u' ') + "или потребность в гемодиализе" +

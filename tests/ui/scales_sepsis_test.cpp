@@ -19,7 +19,7 @@ namespace n = tes::scales::names;
 TEST(FatEmbolism, IndexIsTheSumOfTheTickedWeights)
 {
     using namespace n;
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
     showPage(form, fatPage);
     const QString all[] = {fatPetechiae, fatPaO2FiO2,    fatGlobules,  fatGlasgow, fatMentalChanges,
                            fatDeadSpace, fatHaematocrit, fatPlatelets, fatFever};
@@ -50,7 +50,7 @@ TEST(FatEmbolism, IndexIsTheSumOfTheTickedWeights)
 class Sepsis : public ::testing::Test {
 protected:
     void SetUp() override { showPage(form, n::sepsisPage); }
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
 
     QString label() const { return textOf(form, n::sepsisStage); }
     bool enabled(const QString &box) const { return find<QCheckBox>(form, box)->isEnabled(); }
@@ -233,7 +233,7 @@ TEST_F(Sepsis, TheLaddersShareTheLabelOnly)
 TEST(ScalesPages, KeepTheirStateWhenTheScreenIsClosedAndReopened)
 {
     using namespace n;
-    QDialog *form = open(10);
+    QDialog *form = open(Screen::scales);
     showPage(form, modsPage);
     pick(form, modsLungs, "<75");
     type(form, parSystolic, "120");
@@ -250,7 +250,7 @@ TEST(ScalesPages, KeepTheirStateWhenTheScreenIsClosedAndReopened)
     form->close();
     ASSERT_TRUE(form->isHidden());
 
-    form = open(10);
+    form = open(Screen::scales);
     EXPECT_EQ(find<QTabWidget>(form, "PageControl1")->currentWidget()->objectName(), sepsisPage);
     EXPECT_EQ(textOf(form, sepsisStage), "Синдром системного воспалительного ответа!");
     EXPECT_TRUE(find<QCheckBox>(form, childFocus)->isEnabled());

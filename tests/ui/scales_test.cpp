@@ -63,7 +63,7 @@ TEST(ScalesScreen, TabsInOrderWithTheirCaptions)
         {"TabSheet3", "ВПХ-СП:"},           {"TabSheet4", "LOD:"},        {"TabSheet5", "Критерии Голдмана:"},
         {"TabSheet6", "APACHE II:"},        {"TabSheet7", "APACHE III:"}, {"TabSheet14", "Механическая травма:"},
     };
-    QDialog &form = *screens().form(10);
+    QDialog &form = *screens().form(Screen::scales);
     EXPECT_EQ(form.windowTitle(), "Различные шкалы расчетов:");
     EXPECT_EQ(form.size(), QSize(1017, 704));
     auto *strip = find<QWidget>(&form, "Panel1");
@@ -82,7 +82,7 @@ TEST(ScalesScreen, TabsInOrderWithTheirCaptions)
 // opening, every score page is blank, the SOFA legend is in place.
 TEST(ScalesScreen, FirstOpening)
 {
-    QDialog &form = *screens().form(10);
+    QDialog &form = *screens().form(Screen::scales);
     form.show();
     EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet12");
     expectBlank(&form, kSofaSelectors);
@@ -106,7 +106,7 @@ TEST(ScalesScreen, FirstOpening)
 
 TEST(ScalesScreen, KeepsTheLastActivePage)
 {
-    QDialog &form = *screens().form(10);
+    QDialog &form = *screens().form(Screen::scales);
     form.show();
     openPage(&form, "TabSheet2");
     form.close();
@@ -136,7 +136,7 @@ void PrintTo(const LiveCase &c, std::ostream *os) { *os << c.name; }
 
 class ScorePages : public ::testing::Test {
 protected:
-    QDialog &form = *screens().form(10);
+    QDialog &form = *screens().form(Screen::scales);
 
     void SetUp() override
     {

@@ -75,10 +75,10 @@ QString textOf(QObject *root, const QString &name)
     return QString();
 }
 
-QDialog *open(int screen)
+QDialog *open(Screen screen)
 {
     QDialog *form = screens().form(screen);
-    EXPECT_NE(form, nullptr) << "no screen Form" << screen;
+    EXPECT_NE(form, nullptr) << "no screen " << screenKey(screen);
     if (form)
         form->show();
     return form;

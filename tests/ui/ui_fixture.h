@@ -31,8 +31,8 @@ template <class T> T *find(QObject *root, const QString &name)
 // screen's aliases for them). Each asserts that the control is there, visible
 // to the user where that matters, and enabled, as only then could a user act.
 
-// Opens screen `FormN` (shown, not modal: the test goes on) and returns it.
-QDialog *open(int screen);
+// Opens a screen (shown, not modal: the test goes on) and returns it.
+QDialog *open(Screen screen);
 // Clicks the tab of a page (and shows its page group, as its side button does).
 void showPage(QWidget *form, const QString &page);
 // Picks the item with this exact text from the selector's list.

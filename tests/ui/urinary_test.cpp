@@ -2,7 +2,7 @@
 // differentials (two of them on one page) and the four forms of chronic
 // glomerulonephritis, each section counting only its own selectors.
 
-#include "screens/urinary_gi/kidney_names.h"
+#include "screens/urinary/urinary_names.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QGroupBox>
@@ -49,7 +49,7 @@ const Section kSections[] = {
 
 class KidneySection : public ::testing::TestWithParam<Section> {
 protected:
-    QDialog *form = open(8);
+    QDialog *form = open(Screen::urinary);
     MessageCatcher catcher;
     const Section &s = GetParam();
 
@@ -132,7 +132,7 @@ TEST_P(KidneySection, ResultSurvivesClosingAndReopening)
     vote(1, 2);
     press(form, s.calc);
     form->close();
-    EXPECT_EQ(open(8), form);
+    EXPECT_EQ(open(Screen::urinary), form);
     EXPECT_EQ(conclusion(), s.secondConclusion);
     EXPECT_TRUE(againShown());
 }
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, KidneySection, ::testing::ValuesIn(kSections)
 
 class Urinary : public ::testing::Test {
 protected:
-    QDialog *form = open(8);
+    QDialog *form = open(Screen::urinary);
     MessageCatcher catcher;
 };
 

@@ -1,0 +1,389 @@
+#include "screens/calculators/calculators_screen.h"
+#include "screens/screen_factories.h"
+
+#include "framework/core/numbers.h"
+#include "framework/widgets/calcclick.h"
+#include "framework/widgets/calcpanels.h"
+#include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/selector.h"
+#include "framework/widgets/style.h"
+#include "screens/calculators/calc_data.h"
+#include "screens/calculators/infusion_rates.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tes {
+
+using calculators::InputField;
+using calculators::InputFrame;
+namespace names = calculators::names;
+
+namespace {
+
+constexpr int kHintTimeMs = 10000;
+const QColor kYellow{255, 255, 0};
+const QColor kCrimson{220, 20, 60};
+
+// The palette's images; a result icon copies its picture from one of them.
+struct PaletteImage {
+    const char *name;
+    calc::Picture picture;
+    bool visible;
+};
+const PaletteImage kPalette[] = {
+    {names::normalPicture, calc::Picture::Normal, false}, {names::abovePicture, calc::Picture::Above, false},
+    {names::belowPicture, calc::Picture::Below, false},   {names::borderlinePicture, calc::Picture::Borderline, false},
+    {names::infoPicture, calc::Picture::Info, false},     {names::blankPicture, calc::Picture::Blank, false},
+    {names::emptyPicture, calc::Picture::Blank, true},
+};
+
+bool isPaletteImage(const QString &name)
+{
+    for (const PaletteImage &p : kPalette) {
+        if (name == QLatin1String(p.name))
+            return true;
+    }
+    return false;
+}
+
+QPolygonF star(QPointF centre, double outer, double inner)
+{
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 == 0 ? outer : inner;
+        points << QPointF(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+    }
+    return points;
+}
+
+// The 16 × 16 pictures: green star, red triangles up and down, crimson star,
+// blue circle with a white i; the blank pictures are empty.
+QPixmap drawPicture(calc::Picture picture)
+{
+    if (picture == calc::Picture::Blank || picture == calc::Picture::Keep)
+        return {};
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    switch (picture) {
+    case calc::Picture::Normal:
+        painter.setBrush(QColor(0, 170, 0));
+        painter.drawPolygon(star({8, 8.5}, 7.8, 3.2));
+        break;
+    case calc::Picture::Borderline:
+        painter.setBrush(kCrimson);
+        painter.drawPolygon(star({8, 8.5}, 7.8, 3.2));
+        break;
+    case calc::Picture::Above:
+        painter.setBrush(colour::kRed);
+        painter.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(15, 14), QPointF(1, 14)}));
+        break;
+    case calc::Picture::Below:
+        painter.setBrush(colour::kRed);
+        painter.drawPolygon(QPolygonF({QPointF(1, 2), QPointF(15, 2), QPointF(8, 15)}));
+        break;
+    case calc::Picture::Info:
+        painter.setBrush(colour::kBlue);
+        painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(6.8, 2.8, 2.4, 2.4));
+        painter.drawRect(QRectF(6.9, 6.5, 2.2, 6.5));
+        break;
+    case calc::Picture::Keep:
+    case calc::Picture::Blank:
+        break;
+    }
+    return pixmap;
+}
+
+QLineEdit *makeInput(const QString &name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setFixedWidth(56);
+    setBackground(edit, colour::kNavy);
+    setTextColour(edit, kYellow);
+    setFontStyle(edit, 0, true);
+    return edit;
+}
+
+} // namespace
+
+TForm12::TForm12(QWidget *parent) : SectionScreen("Form12", "Калькуляторы:", QSize(1016, 717), false, parent)
+{
+    setHintsOn(); // every control's hint shows from the start
+
+    QTabWidget *pageControl1 = addPageGroup("PageControl1");
+    QWidget *tabSheet1 = addPage(pageControl1, "TabSheet1", "Расчеты крови и мочи + антропометрические:");
+    QWidget *tabSheet2 = addPage(pageControl1, "TabSheet2", "Расчет инфузии:");
+
+    auto *inner = new QVBoxLayout(tabSheet1);
+    inner->setContentsMargins(2, 2, 2, 2);
+    pageControl2_ = new QTabWidget(tabSheet1);
+    pageControl2_->setObjectName("PageControl2");
+    inner->addWidget(pageControl2_);
+    QWidget *tabSheet3 = addPage(pageControl2_, "TabSheet3", "Исходные данные:");
+    tabSheet4_ = addPage(pageControl2_, "TabSheet4", "Общие + ОАК + БХ:");
+    QWidget *tabSheet5 = addPage(pageControl2_, "TabSheet5", "ОЦК и белковый обмен:");
+    QWidget *tabSheet6 = addPage(pageControl2_, "TabSheet6", "Моча:");
+
+    buildInputPage(tabSheet3);
+    buildPalette(tabSheet4_);
+    buildGeneralPage(tabSheet4_);
+    buildBloodVolumePage(tabSheet5);
+    buildUrinePage(tabSheet6);
+    calculators::buildInfusionRatesPage(*this, tabSheet2);
+
+    installClickToEmpty(this, calculators::clickToEmpty());
+
+    run_ = calculators::calculationRun();
+    surface_ = std::make_unique<WidgetSurface>(this, palette_);
+    surface_->bindChoice(names::sex, [this] { return static_cast<int>(sex()); });
+
+    pageControl1->setCurrentIndex(0);
+    pageControl2_->setCurrentIndex(0);
+}
+
+TForm12::~TForm12() = default;
+
+void TForm12::buildInputPage(QWidget *page)
+{
+    // A frame's fields in columns of caption and field; `firstRows` leaves
+    // room above a column's fields.
+    const auto addFrame = [this](const InputFrame &frame, std::vector<int> firstRows = {}) {
+        QGroupBox *box = makeGroup(frame.name, frame.caption);
+        auto *grid = new QGridLayout(box);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        for (std::size_t c = 0; c < frame.columns.size(); ++c) {
+            const int col = static_cast<int>(c) * 2;
+            int row = c < firstRows.size() ? firstRows[c] : 0;
+            for (const InputField &field : frame.columns[c]) {
+                QLineEdit *edit = makeInput(field.edit);
+                if (!calculators::kFieldsWithoutHint.contains(field.edit))
+                    addHint(edit, calculators::kInputHint);
+                grid->addWidget(makeCaptionFor(field.edit, field.caption, false), row, col);
+                grid->addWidget(edit, row, col + 1);
+                ++row;
+            }
+        }
+        return std::pair{box, grid};
+    };
+
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+
+    // "Общие данные и анализы:" with the sex choice above the blood values.
+    auto [general, generalGrid] = addFrame(calculators::generalDataFrame(), {0, 2});
+    QGroupBox *radioGroup = makeGroup(names::sex, calculators::kSexCaption);
+    auto *radioLayout = new QHBoxLayout(radioGroup);
+    sexChoice_ = new QButtonGroup(this);
+    for (int i = 0; i < calculators::kSexItems.size(); ++i) {
+        auto *item = new QRadioButton(calculators::kSexItems[i], radioGroup);
+        item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+        sexChoice_->addButton(item, i);
+        radioLayout->addWidget(item);
+    }
+    generalGrid->addWidget(radioGroup, 0, 2, 2, 2);
+    layout->addWidget(general, 0, 0);
+
+    layout->addWidget(addFrame(calculators::bloodCountFrame()).first, 0, 1);
+
+    const InputFrame chemistry = calculators::chemistryFrame();
+    auto [chemistryBox, chemistryGrid] = addFrame(chemistry);
+    const int lastCol = static_cast<int>(chemistry.columns.size() - 1) * 2;
+    const int innerRow = static_cast<int>(chemistry.columns.back().size());
+    const int rows = static_cast<int>(chemistry.columns.front().size());
+    for (const InputFrame &innerFrame : chemistry.inner)
+        chemistryGrid->addWidget(addFrame(innerFrame).first, innerRow, lastCol, std::max(1, rows - innerRow), 2);
+    layout->addWidget(chemistryBox, 1, 0);
+
+    QGroupBox *urine = addFrame(calculators::urineFrame()).first;
+    auto *rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(urine);
+    rightColumn->addStretch();
+    auto *buttons = new QHBoxLayout;
+    QPushButton *calculate = makeButton(names::calculate, "Расчет");
+    QPushButton *clear = makeButton(names::clear, "Очистить!");
+    for (QPushButton *b : {calculate, clear}) {
+        b->setMinimumSize(140, 36);
+        setFontStyle(b, 0, true);
+        buttons->addWidget(b);
+    }
+    rightColumn->addLayout(buttons);
+    layout->addLayout(rightColumn, 1, 1);
+    layout->setRowStretch(2, 1);
+
+    connect(calculate, &QPushButton::clicked, this, &TForm12::BitBtn1Click);
+    connect(clear, &QPushButton::clicked, this, &TForm12::BitBtn2Click);
+}
+
+void TForm12::buildPalette(QWidget *page)
+{
+    for (const PaletteImage &p : kPalette) {
+        auto *image = new ImageBox(p.name, drawPicture(p.picture), page);
+        image->move(0, 0);
+        image->setVisible(p.visible);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (p.name == QLatin1String(names::emptyPicture))
+            emptyPicture_ = image;
+        // The first image of each picture serves the run (Image71 blanks).
+        palette_.try_emplace(p.picture, image);
+    }
+}
+
+void TForm12::buildGeneralPage(QWidget *page)
+{
+    const calculators::GeneralFrames frames = calculators::generalFrames();
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(makeResultFrame(frames.general), 0, 0);
+    layout->addWidget(makeResultFrame(frames.bloodIndices), 0, 1);
+
+    // The bottom frame: the four electrolyte frames in two rows, osmolarity
+    // and aldosterone beside them.
+    const ResultFrame &electrolytes = frames.electrolytes;
+    QGroupBox *bottom = makeGroup(electrolytes.name, electrolytes.caption);
+    auto *grid = new QGridLayout(bottom);
+    grid->setContentsMargins(4, 2, 4, 4);
+    grid->setSpacing(4);
+    for (std::size_t i = 0; i < electrolytes.inner.size(); ++i)
+        grid->addWidget(makeResultFrame(electrolytes.inner[i]), static_cast<int>(i) / 2, static_cast<int>(i) % 2);
+    auto *side = new QVBoxLayout;
+    for (const ResultPanel &panel : electrolytes.panels)
+        side->addWidget(makeResultPanel(panel, electrolytes.captionAbove));
+    side->addStretch();
+    grid->addLayout(side, 0, 2, 2, 1);
+    layout->addWidget(bottom, 1, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+}
+
+void TForm12::buildUrinePage(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(makeResultFrame(calculators::urineResultFrame()));
+    layout->addStretch();
+}
+
+void TForm12::buildBloodVolumePage(QWidget *page)
+{
+    const std::vector<ResultFrame> frames = calculators::bloodVolumeFrames();
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    // "Кровь:" across the top; protein, acid-base and water below it, the
+    // blister test under the acid-base values.
+    layout->addWidget(makeResultFrame(frames[0]), 0, 0, 1, 3);
+    layout->addWidget(makeResultFrame(frames[1]), 1, 0, 2, 1);
+    layout->addWidget(makeResultFrame(frames[2]), 1, 1);
+    layout->addWidget(makeResultFrame(frames[3]), 1, 2);
+
+    const calculators::BlisterTest test = calculators::blisterTest();
+    QGroupBox *blister = makeGroup(test.frameName, test.frameCaption);
+    auto *grid = new QGridLayout(blister);
+    QStringList items;
+    for (const calculators::BlisterItem &item : test.items)
+        items << item.item;
+    comboBox1_ = new Selector(names::blisterTime, items, test.prompt, blister);
+    grid->addWidget(comboBox1_, 0, 0, 1, 2);
+    grid->addWidget(makeCaptionFor(names::blisterInfusionVolume, test.volumeCaption), 1, 0);
+    grid->addWidget(makeResultLabel(names::blisterInfusionVolume), 1, 1);
+    grid->addWidget(makeCaptionFor(names::dehydrationDegree, test.degreeCaption), 2, 0);
+    grid->addWidget(makeResultLabel(names::dehydrationDegree), 2, 1);
+    layout->addWidget(blister, 2, 1, 1, 2);
+    layout->setRowStretch(3, 1);
+    connect(comboBox1_, &Selector::choiceChanged, this, &TForm12::ComboBox1Change);
+}
+
+calc::Sex TForm12::sex() const
+{
+    switch (sexChoice_->checkedId()) {
+    case 0:
+        return calc::Sex::Male;
+    case 1:
+        return calc::Sex::Female;
+    default:
+        return calc::Sex::None;
+    }
+}
+
+void TForm12::BitBtn1Click()
+{
+    pageControl2_->setCurrentWidget(tabSheet4_);
+    runHandler([this] { calc::run(run_, *surface_); });
+}
+
+void TForm12::BitBtn2Click()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
+            edit->clear();
+    }
+    for (ImageBox *image : findChildren<ImageBox *>()) {
+        if (!isPaletteImage(image->objectName()))
+            image->copyPicture(*emptyPicture_);
+    }
+    sexChoice_->setExclusive(false);
+    for (QAbstractButton *item : sexChoice_->buttons())
+        item->setChecked(false);
+    sexChoice_->setExclusive(true);
+}
+
+void TForm12::ComboBox1Change()
+{
+    const int position = comboBox1_->position();
+    const std::vector<calculators::BlisterItem> items = calculators::blisterTest().items;
+    if (position < 0 || position >= static_cast<int>(items.size()))
+        return;
+    findChild<QLabel *>(names::blisterInfusionVolume)->setText(items[static_cast<std::size_t>(position)].volume);
+    findChild<QLabel *>(names::dehydrationDegree)->setText(items[static_cast<std::size_t>(position)].degree);
+}
+
+void TForm12::FormActivate()
+{
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, Qt::white);
+    QToolTip::setPalette(tips);
+    // The hint time holds for every control of the application.
+    setHintTime(kHintTimeMs);
+    for (const calculators::ControlHint &hint : calculators::activationHints()) {
+        if (auto *control = findChild<QWidget *>(hint.control))
+            control->setToolTip(calculators::hintText(hint.lines));
+    }
+}
+
+void TForm12::changeEvent(QEvent *event)
+{
+    SectionScreen::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+std::unique_ptr<QDialog> makeCalculatorsScreen() { return std::make_unique<TForm12>(); }
+
+} // namespace tes

@@ -1,0 +1,51 @@
+// The cardiovascular screen: three side buttons, each showing one page group
+// (heart failure, angina, myocardial infarction).
+
+#include "framework/widgets/screen.h"
+#include "framework/widgets/screendef.h"
+#include "screens/cardiovascular/cardiovascular_names.h"
+#include "screens/cardiovascular/cardiovascular_pages.h"
+#include "screens/screen_factories.h"
+
+namespace tes {
+
+namespace {
+ScreenDef cardiovascularScreen()
+{
+    using namespace cardio::names;
+    return {
+        .name = form,
+        .caption = "Сердечно-сосудистая система:",
+        .size = {1016, 701},
+        .groupPanel = "Panel2",
+        .sideButtons = {{.name = heartFailureButton, .caption = "СН", .shows = 0},
+                        {.name = anginaButton, .caption = "Стенокардия", .shows = 1},
+                        {.name = infarctionButton, .caption = "ИМ", .shows = 2}},
+        .groups =
+            {
+                {.name = heartFailureGroup,
+                 .pages = {{.name = heartFailurePage, .caption = "СН:", .build = cardio::buildHeartFailurePage}}},
+                {.name = anginaGroup,
+                 .pages = {{.name = exertionalPage,
+                            .caption = "Вазоспастическая и стенокардия напряжения:",
+                            .build = cardio::buildExertionalPage},
+                           {.name = microvascularPage,
+                            .caption = "Микроваскулярная и атеросклеротическая стенокардия:",
+                            .build = cardio::buildMicrovascularPage}},
+                 .active = exertionalPage},
+                {.name = infarctionGroup,
+                 .pages = {{.name = ecgPage,
+                            .caption = "ЭКГ при ТЭЛА и заднедиафрагмальном ИМ:",
+                            .build = cardio::buildEcgPage},
+                           {.name = asthmaPage,
+                            .caption = "Сердечная и бронхиальная астма:",
+                            .build = cardio::buildAsthmaPage}},
+                 .active = asthmaPage},
+            },
+    };
+}
+} // namespace
+
+std::unique_ptr<QDialog> makeCardiovascularScreen() { return buildScreen(cardiovascularScreen()); }
+
+} // namespace tes

@@ -1,0 +1,273 @@
+// The four two-way differentials of the cardiovascular screen. Every sign has
+// two items: the first votes for the page's first conclusion, the second for
+// its second. Each page counts only what its own selectors show; Calculate
+// writes the leader, then the percent panel, then swaps the buttons, so an
+// empty tally stops at the percent panel with "Расчет" still showing.
+
+#include "framework/core/twoway.h"
+#include "framework/widgets/pagekit.h"
+#include "screens/cardiovascular/cardiovascular_names.h"
+#include "screens/cardiovascular/cardiovascular_pages.h"
+
+namespace tes::cardio {
+
+namespace {
+
+using kit::Step;
+using kit::TwoWaySign;
+
+const std::vector<Step> kSteps = {Step::Conclusion, Step::Percent, Step::ShowAgain};
+
+const std::vector<TwoWaySign> kExertionalSigns = {
+    {.name = "ComboBox1",
+     .prompt = "Возникновение приступа:",
+     .first = "После физич. нагрузки или эмоционального напряжения, острого подъема АД",
+     .second = "Приступ возникает в состоянии покоя"},
+    {.name = "ComboBox2",
+     .prompt = "Время возникновения приступа:",
+     .first = "Приступ развивается в любое время суток",
+     .second = "Приступ развивается чаще всего ночью или рано утром"},
+    {.name = "ComboBox3",
+     .prompt = "Длительность периодов нарастания и уменьшения интенсив. боли:",
+     .first = "Период нарастания боли > длительности периода ее ослабления",
+     .second = "Периоды нарастания и уменьшения интенсивности боли одинаковы по длительности"},
+    {.name = "ComboBox4",
+     .prompt = "Изменения ЭКГ:",
+     .first = "Депрессия сегмента S\u0422", // a Cyrillic Т after the Latin S
+     .second = "Подъем сегмента ST"},
+    {.name = "ComboBox5",
+     .prompt = "Возникновение приступа при выполнении пробы с физ. нагрузкой:",
+     .first = "Да",
+     .second = "Нет"},
+    {.name = "ComboBox6", .prompt = "Толерантность к физической нагрузке:", .first = "Низкая", .second = "Высокая"},
+    {.name = "ComboBox7",
+     .prompt = "Данные коронарографии:",
+     .first = "Сужение коронарных артерий",
+     .second = "Коронарные артерии нормальные или незначительно измененные"},
+    {.name = "ComboBox8",
+     .prompt = "Влияние на течение ангинозного приступа В-адреноблокаторов:",
+     .first = "Положительное",
+     .second = "Отсутствие эффекта или ухудшение"},
+};
+
+const std::vector<TwoWaySign> kMicrovascularSigns = {
+    {.name = "ComboBox9", .prompt = "Наличие факторов риска ИБС:", .first = "Нет", .second = "Да"},
+    {.name = "ComboBox10", .prompt = "Пол:", .first = "Женский ", .second = "Мужской"},
+    {.name = "ComboBox11", .prompt = "Возраст:", .first = "Средний", .second = "Пожилой"},
+    {.name = "ComboBox12",
+     .prompt = "Наличие признаков атеросклероза при внешнем осмотре и УЗИ сонных артерий и аорты:",
+     .first = "Да",
+     .second = "Нет"},
+    {.name = "ComboBox13",
+     .prompt = "Эффект применения нитратов и других антиангинальных препаратов:",
+     .first = "Нечеткий, непостоянный, отсутствует",
+     .second = "Четкий, выраженный"},
+    {.name = "ComboBox14",
+     .prompt = "Характеристика болей в области сердца:",
+     .first = "Атипичный характер боли, не соответствующий критериям классической стенокардии напряжения",
+     .second = "Боли в области сердца соответствуют критериям классической стенокардии напряжения"},
+    {.name = "ComboBox15",
+     .prompt = "Величина сердечного выброса при эргометриновой пробе:",
+     .first = "Снижена",
+     .second = "Увеличена"},
+    {.name = "ComboBox16",
+     .prompt = "Коронароангиография:",
+     .first = "Отсутствие признаков поражения крупных эпикардиальных коронарных артерий",
+     .second = "Атеросклеротическое (стенозирующее) поражение крупных эпикардиальных коронарных артерий"},
+};
+
+const std::vector<TwoWaySign> kEcgSigns = {
+    {.name = "ComboBox17",
+     .prompt = "Зубец Q:",
+     .first = "Глубокий зубец Q в отведении III, его ширина не более 0.03 с., отсутствует глубокий зубец Q в "
+              "отведениях II и aVF",
+     .second = "Глубокий зубец Q в отведениях III, II, aVF, его ширина более 0.33 с."},
+    {.name = "ComboBox18",
+     .prompt = "Интервал ST:",
+     .first = "Интервал ST смещен кверху в отведениях III, aVF, V1-2  и книзу в отведениях  I, II, V4-V6",
+     .second = "Интервал ST смещен кверху в отведениях II, III, aVF и книзу в отведениях  I, V1-V2"},
+    {.name = "ComboBox19",
+     .prompt = "Зубец S:",
+     .first = "Имеется глубокий S в отведении I",
+     .second = "Нет глубокого S в отведении I"},
+    {.name = "ComboBox20",
+     .prompt = "Признаки перегрузки правого предсердия:",
+     .first = "Перегрузка правого предсердия и появление высокого, не расширеного зубца Р в II, III, aVF, V1",
+     .second = "Нет перегрузки правого предсердия и увеличения зубца Р в отведениях II, III, aVF, V1"},
+    {.name = "ComboBox21",
+     .prompt = "Отклонение электрической оси сердца:",
+     .first = "Отклонение электрической оси сердца вправо (глубокий S1 и высоким R3)",
+     .second = "Нет отклонения электрической оси сердца вправо"},
+};
+
+const std::vector<TwoWaySign> kAsthmaSigns = {
+    {.name = "ComboBox22",
+     .prompt = "Анамнез:",
+     .first = "В анамнезе аллергии, приступы удушья с сухими свистящими хрипами",
+     .second = "Указания на приступы стенокардии няпряжения, симпт. дестабилизации стенокардии"},
+    {.name = "ComboBox23",
+     .prompt = "Возраст:",
+     .first = "Молодой или средний возраст пациента",
+     .second = "Пожилой возраст"},
+    {.name = "ComboBox24",
+     .prompt = "Внешний вид:",
+     .first = "Диффузный серый цианоз, признаки обезвоживания",
+     .second = "Выраженный акроцианоз, периферические отеки"},
+    {.name = "ComboBox25", .prompt = "Кисти и стопы:", .first = "Теплые на ощупь", .second = "Холодные, синюшные"},
+    {.name = "ComboBox26",
+     .prompt = "Положение больного:",
+     .first = "Сидя или стоя с упором на руки",
+     .second = "Полусидя или сидя с опущенными ногами"},
+    {.name = "ComboBox27",
+     .prompt = "Характер одышки:",
+     .first = "Экспираторная, сухие свистящие хрипы слышны на расстоянии, выдох удлинен",
+     .second = "Смешанная или инспираторная (\"невозможно вдохнуть\") , клокочущее дыхание"},
+    {.name = "ComboBox28",
+     .prompt = "Аускультативная картина в легких:",
+     .first = "Сухие, свистящие, жужжащие хрипы, удлиненный выдох",
+     .second = "Мелкопузырчатые хрипы, крепитация, при затянувшемся приступе - крупнопузырчатые, клокочущие"},
+    {.name = "ComboBox29",
+     .prompt = "Аускультация сердца:",
+     .first = "Тоны сердца ритмичны, приглушены, лучше слышны в области мечевид. отростка",
+     .second = "Тоны сердца глухие, аритмичные, ритм галопа"},
+    {.name = "ComboBox30",
+     .prompt = "Мокрота:",
+     .first = "Скудная, стекловидная, отходит с трудом",
+     .second = "Обильная, пенистая, розовая"},
+    {.name = "ComboBox31",
+     .prompt = "Эозинофилы и спирали Куршмана в мокроте:",
+     .first = "Имеются",
+     .second = "Отсутствуют"},
+    {.name = "ComboBox32", .prompt = "Эритроциты в мокроте:", .first = "Отсутствуют", .second = "Имеются"},
+    {.name = "ComboBox33",
+     .prompt = "ЭКГ:",
+     .first = "Высокие не расширенные зубцы Р2, Р3, aVF, V1-2, P-pulmonale",
+     .second = "Признаки ИМ, различные нарушения ритма сердца и проводимости"},
+    {.name = "ComboBox34",
+     .prompt = "Рентгенография легких:",
+     .first = "Признаки эмфиземы легких",
+     .second = "Презнаки венозного застоя, расширение корней легких"},
+    {.name = "ComboBox35",
+     .prompt = "Применение нитроглицерина:",
+     .first = "Не изменяет состояния",
+     .second = "Улучшает состояние"},
+    {.name = "ComboBox36",
+     .prompt = "Введение фуросемида в вену:",
+     .first = "Не улучшает состояния",
+     .second = "Улучшает состояние"},
+};
+
+kit::Page *tallyPage(SectionScreen &screen, QWidget *page, kit::PageDef def)
+{
+    def.steps = kSteps;
+    return new kit::Page(screen, page, std::move(def));
+}
+
+} // namespace
+
+void buildExertionalPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    tallyPage(screen, page,
+              {.inputs = kit::twoWayInputs(kExertionalSigns),
+               .inputGroup = exertionalSigns,
+               .inputGroupCaption = "Признаки:",
+               .conclusions = {{.text = "Стенокардия напряжения!",
+                                .caption = "Стенокардия напряжения:",
+                                .captionName = exertionalCaption,
+                                .valueName = exertionalShare,
+                                .barName = exertionalBar},
+                               {.text = "Вазоспастическая стенокардия!",
+                                .caption = "Вазоспастическая стенокардия:",
+                                .captionName = vasospasticCaption,
+                                .valueName = vasospasticShare,
+                                .barName = vasospasticBar}},
+               .resultGroup = exertionalResultGroup,
+               .resultGroupCaption = "Заключение:",
+               .resultLabel = exertionalResult,
+               .percentGroup = exertionalPercent,
+               .calcName = exertionalCalc,
+               .calcText = "Расчет!",
+               .againName = exertionalAgain});
+}
+
+void buildMicrovascularPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    tallyPage(screen, page,
+              {.inputs = kit::twoWayInputs(kMicrovascularSigns),
+               .inputGroup = microvascularSigns,
+               .inputGroupCaption = "Признаки:",
+               .headingName = microvascularTitle,
+               .heading = "Дифференциальная диагностика микроваскулярной и атеросклеротической стенокардии:",
+               .conclusions = {{.text = "Микроваскулярная стенокардия!",
+                                .caption = "Микроваскулярная стенокардия:",
+                                .captionName = microvascularCaption,
+                                .valueName = microvascularShare,
+                                .barName = microvascularBar},
+                               {.text = "Атеросклеротическая стенокардия!",
+                                .caption = "Атеросклеротическая стенокардия:",
+                                .captionName = atheroscleroticCaption,
+                                .valueName = atheroscleroticShare,
+                                .barName = atheroscleroticBar}},
+               .resultGroup = microvascularResultGroup,
+               .resultGroupCaption = "Заключение:",
+               .resultLabel = microvascularResult,
+               .percentGroup = microvascularPercent,
+               .calcName = microvascularCalc,
+               .againName = microvascularAgain});
+}
+
+void buildEcgPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    tallyPage(screen, page,
+              {.inputs = kit::twoWayInputs(kEcgSigns),
+               .inputGroup = ecgSigns,
+               .inputGroupCaption = "Признаки:",
+               .headingName = ecgTitle,
+               .heading = "Дифференциальная диагностика ЭКГ-изменений при ТЭЛА и заднедиафрагмальном инфаркте миокарда",
+               // No conclusion label: the page shows the shares only.
+               .conclusions = {{.text = {},
+                                .caption = "ТЭЛА:",
+                                .captionName = embolismCaption,
+                                .valueName = embolismShare,
+                                .barName = embolismBar},
+                               {.text = {},
+                                .caption = "Заднедиафрагмальный ИМ:",
+                                .captionName = posteriorCaption,
+                                .valueName = posteriorShare,
+                                .barName = posteriorBar}},
+               .percentGroup = ecgPercent,
+               .calcName = ecgCalc,
+               .againName = ecgAgain});
+}
+
+void buildAsthmaPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    tallyPage(screen, page,
+              {.inputs = kit::twoWayInputs(kAsthmaSigns),
+               .inputGroup = asthmaSigns,
+               .inputGroupCaption = "Признаки:",
+               .headingName = asthmaTitle,
+               .heading = "Дифференциальная диагностика сердечной и бронхиальной астмы:",
+               .conclusions = {{.text = "Бронхиальная астма!",
+                                .caption = "Бронхиальная астма:",
+                                .captionName = bronchialCaption,
+                                .valueName = bronchialShare,
+                                .barName = bronchialBar},
+                               {.text = "Сердечная астма при инфаркте миокарда!",
+                                .caption = "Сердечная астма при ИМ:",
+                                .captionName = cardiacCaption,
+                                .valueName = cardiacShare,
+                                .barName = cardiacBar}},
+               .resultGroup = asthmaResultGroup,
+               .resultGroupCaption = "Заключение:",
+               .resultLabel = asthmaResult,
+               .percentGroup = asthmaPercent,
+               .calcName = asthmaCalc,
+               .againName = asthmaAgain});
+}
+
+} // namespace tes::cardio

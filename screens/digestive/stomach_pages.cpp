@@ -1,0 +1,137 @@
+// The stomach and duodenum pages: functional dyspepsia versus peptic ulcer,
+// benign versus malignant gastric ulcer.
+
+#include "screens/digestive/digestive_names.h"
+#include "screens/digestive/digestive_pages.h"
+
+namespace tes::gi {
+
+void buildDyspepsiaPage(SectionScreen &screen, QWidget *host)
+{
+    buildPage(
+        screen, host,
+        twoWayDef({
+            .headingName = "Label1",
+            .heading = "Дифференциальная диагностика функциональной диспепсии (не язвенной) и язвенной болезни:",
+            .signsGroup = "GroupBox1",
+            .signsCaption = "Признаки:",
+            .signs =
+                {
+                    {.name = "ComboBox1", .prompt = "Суточный ритм болей:", .first = "Нет", .second = "Да"},
+                    {.name = "ComboBox2", .prompt = "Сезонность боли:", .first = "Нет", .second = "Да"},
+                    {.name = "ComboBox3", .prompt = "Многогодичный ритм боли:", .first = "Нет", .second = "Да"},
+                    {.name = "ComboBox4", .prompt = "Прогрессирующее течение болезни:", .first = "Нет", .second = "Да"},
+                    {.name = "ComboBox5",
+                     .prompt = "Длительность болезни:",
+                     .first = "1-3 года",
+                     .second = "больше 4-5 лет"},
+                    {.name = "ComboBox6",
+                     .prompt = "Начало болезни:",
+                     .first = "В детском и юношеском возрасте",
+                     .second = "Взрослые"},
+                    {.name = "ComboBox7", .prompt = "Облегчение болей после еды:", .first = "Нет", .second = "Да"},
+                    {.name = "ComboBox8", .prompt = "Ночные боли:", .first = "Нет", .second = "Да"},
+                    {.name = "ComboBox9",
+                     .prompt = "Связь болей с психоэмоциональными факторами:",
+                     .first = "Да",
+                     .second = "Нет"},
+                    {.name = "ComboBox10", .prompt = "Тошнота:", .first = "Да", .second = "Нет"},
+                    {.name = "ComboBox11", .prompt = "Стул:", .first = "Нормальный", .second = "Запоры"},
+                    {.name = "ComboBox12", .prompt = "Похудение:", .first = "Нет", .second = "Да"},
+                    {.name = names::localTenderness,
+                     .prompt = "Симптом локальной пальпаторной болезненности:",
+                     .first = "Нет",
+                     .second = "Да",
+                     .againPrompt = "Симптом локальной пальпаторной болезннености:"},
+                    {.name = "ComboBox14",
+                     .prompt = "Сопутствующие невротические проявления:",
+                     .first = "Да",
+                     .second = "Нет, или незначительно выражены"},
+                    {.name = "ComboBox15",
+                     .prompt = "Данные рентгенологического исследования:",
+                     .first = "Моторно-эвакуаторная дискинезия желудка",
+                     .second = "Язвенная \"ниша\", перидуоденит, перигастрит"},
+                },
+            .resultGroup = "GroupBox2",
+            .resultCaption = "Заключение:",
+            .resultLabel = names::dyspepsiaResult,
+            .first = "Функциональная диспепсия!",
+            .second = "        Язвенная болезнь!",
+            .calc = names::dyspepsiaCalc,
+            .again = names::dyspepsiaAgain,
+        }));
+}
+
+void buildUlcerPage(SectionScreen &screen, QWidget *host)
+{
+    buildPage(
+        screen, host,
+        twoWayDef({
+            .headingName = "Label3",
+            .heading = "Дифференциальная диагностика доброкачественной и злокачественной язвы желудка:",
+            .signsGroup = "GroupBox3",
+            .signsCaption = "Признаки:",
+            .signs =
+                {
+                    {.name = "ComboBox16",
+                     .prompt = "Возраст больного:",
+                     .first = "Моложе 40 лет",
+                     .second = "Старше 40 лет"},
+                    {.name = "ComboBox17",
+                     .prompt = "Продолжительность анамнеза заболевания:",
+                     .first = "Больше 2 лет",
+                     .second = "Меньше 2 лет"},
+                    {.name = "ComboBox18",
+                     .prompt = "Характер болевого синдрома:",
+                     .first = "Интенсивные боли, связанные с приемом пищи",
+                     .second = "Постоянные ноющие боли"},
+                    {.name = "ComboBox19",
+                     .prompt = "Локальная болезненность в эпигастрии при пальпации:",
+                     .first = "Да",
+                     .second = "Нет, (диффузная болезненность)"},
+                    {.name = "ComboBox20", .prompt = "Раннее поседение и постарение:", .first = "Нет", .second = "Да"},
+                    {.name = "ComboBox21",
+                     .prompt = "Аппетит:",
+                     .first = "Сохранен (боязнь приема пищи из-за болей)",
+                     .second = "Снижен, извращен, отсутствует"},
+                    {.name = "ComboBox22",
+                     .prompt = "Снижение массы тела:",
+                     .first = "Нет",
+                     .second = "Постоянное, прогрессирующее до истощения"},
+                    {.name = "ComboBox23",
+                     .prompt = "Эмоциональный статус больного, жизненный тонус:",
+                     .first = "Снижение только в периоде обострения",
+                     .second = "Прогрессирующее снижение тонуса, интереса к жизни, работоспособ."},
+                    {.name = "ComboBox24",
+                     .prompt = "Анемия:",
+                     .first = "Нет",
+                     .second = "Постоянная, прогрессивно нарастающая"},
+                    {.name = "ComboBox25", .prompt = "СОЭ:", .first = "Не увеличена", .second = "Постоянно увеличена"},
+                    {.name = "ComboBox26",
+                     .prompt = "Реакция Грегерсена:",
+                     .first = "Отрицательная (положительная тольк в пер. обострения)",
+                     .second = "Постоянно положительная"},
+                    {.name = "ComboBox27",
+                     .prompt = "Кислотность желудочного сока:",
+                     .first = "Нормальная",
+                     .second = "Прогрессирующее снижение вплоть до ахлоргидрии"},
+                    {.name = "ComboBox28",
+                     .prompt = "Рентгеноскопия желудка:",
+                     .first = "\"Ниша\" имеет правильные очертания, уменьшается после лечения",
+                     .second = "\"Ниша\" с неправильными очертаниями, с широк. краем входа в кратер"},
+                    {.name = "ComboBox29",
+                     .prompt = "ФЭГДС:",
+                     .first = "Язва округлая, овальная, края не подрыты, не кровоточат.",
+                     .second = "Язва неправ. формы, края неровные, нечеткие, подрытые, кровоточат"},
+                },
+            .resultGroup = "GroupBox4",
+            .resultCaption = "Заключение:",
+            .resultLabel = names::ulcerResult,
+            .first = "Доброкачественная язва желудка!",
+            .second = "  Злокачественная язва желудка!",
+            .calc = names::ulcerCalc,
+            .again = names::ulcerAgain,
+        }));
+}
+
+} // namespace tes::gi

@@ -1,0 +1,33 @@
+// The infusion therapy screen: four calculator pages in one page group.
+
+#include "framework/widgets/screen.h"
+#include "framework/widgets/screendef.h"
+#include "screens/infusion/infusion_names.h"
+#include "screens/infusion/infusion_pages.h"
+#include "screens/screen_factories.h"
+
+namespace tes {
+
+namespace {
+ScreenDef infusionScreen()
+{
+    using namespace infusion;
+    return {
+        .name = names::screen,
+        .caption = "Инфузионная терапия:",
+        .size = {1016, 701},
+        .panel = false,
+        .groups =
+            {{.name = names::pages,
+              .pages =
+                  {{.name = names::redfordPage, .caption = "Номограмма Редфорда:", .build = buildRedfordPage},
+                   {.name = names::burnsPage, .caption = "Расчет объма инфузии при ожогах:", .build = buildBurnsPage},
+                   {.name = names::bloodLossPage, .caption = "Возмещение кровопотери:", .build = buildBloodLossPage},
+                   {.name = names::nutritionPage, .caption = "Парентеральное питание:", .build = buildNutritionPage}}}},
+    };
+}
+} // namespace
+
+std::unique_ptr<QDialog> makeInfusionScreen() { return buildScreen(infusionScreen()); }
+
+} // namespace tes

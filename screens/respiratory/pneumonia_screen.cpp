@@ -1,0 +1,34 @@
+// The pneumonia screen, opened on top of the respiratory screen: two pages.
+
+#include "framework/widgets/screen.h"
+#include "framework/widgets/screendef.h"
+#include "screens/respiratory/respiratory_names.h"
+#include "screens/respiratory/respiratory_pages.h"
+#include "screens/screen_factories.h"
+
+namespace tes {
+
+namespace {
+namespace n = respiratory::names;
+
+ScreenDef pneumoniaScreen()
+{
+    return {
+        .name = n::pneumoniaScreen,
+        .caption = "Пневмонии:",
+        .size = {1016, 685},
+        .panel = false,
+        .groups = {{.name = n::pageGroup,
+                    .pages = {{.name = n::severity::page,
+                               .caption = "Степени тяжести пневмонии:",
+                               .build = respiratory::buildSeverityPage},
+                              {.name = n::atypical::page,
+                               .caption = "Атипичные пневмонии:",
+                               .build = respiratory::buildAtypicalPage}}}},
+    };
+}
+} // namespace
+
+std::unique_ptr<QDialog> makePneumoniaScreen() { return buildScreen(pneumoniaScreen()); }
+
+} // namespace tes

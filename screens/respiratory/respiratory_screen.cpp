@@ -1,0 +1,46 @@
+// The respiratory screen: five pages in one group; the side buttons open the
+// pneumonia and the mechanical ventilation screens on top of it.
+
+#include "framework/widgets/screen.h"
+#include "framework/widgets/screendef.h"
+#include "screens/respiratory/respiratory_names.h"
+#include "screens/respiratory/respiratory_pages.h"
+#include "screens/screen_factories.h"
+
+namespace tes {
+
+namespace {
+namespace n = respiratory::names;
+
+ScreenDef respiratoryScreen()
+{
+    return {
+        .name = n::respiratoryScreen,
+        .caption = "Дыхательная система:",
+        .size = {1016, 705},
+        .sideButtons = {{.name = n::diagnosticsButton, .caption = "Диагностика"},
+                        {.name = n::pneumoniaButton, .caption = "Пневмонии", .opens = Screen::pneumonia},
+                        {.name = n::ventilationButton, .caption = "ИВЛ", .opens = Screen::ventilation}},
+        .groups = {{.name = n::pageGroup,
+                    .pages = {{.name = n::breathing::page,
+                               .caption = "Типы нарушения дыхания:",
+                               .build = respiratory::buildBreathingPage},
+                              {.name = n::spirogram::page,
+                               .caption = "Показатели спирограммы:",
+                               .build = respiratory::buildSpirogramPage},
+                              {.name = n::hypertension::page,
+                               .caption = "Легочная гипертензия:",
+                               .build = respiratory::buildHypertensionPage},
+                              {.name = n::failure::page,
+                               .caption = "Острая дыхательная недостаточность:",
+                               .build = respiratory::buildFailurePage},
+                              {.name = n::lungInjury::page,
+                               .caption = "Оценка повреждения легких",
+                               .build = respiratory::buildLungInjuryPage}}}},
+    };
+}
+} // namespace
+
+std::unique_ptr<QDialog> makeRespiratoryScreen() { return buildScreen(respiratoryScreen()); }
+
+} // namespace tes

@@ -1,0 +1,35 @@
+// The mechanical ventilation screen, opened on top of the respiratory screen:
+// two reference pages.
+
+#include "framework/widgets/screen.h"
+#include "framework/widgets/screendef.h"
+#include "screens/respiratory/respiratory_names.h"
+#include "screens/respiratory/respiratory_pages.h"
+#include "screens/screen_factories.h"
+
+namespace tes {
+
+namespace {
+namespace n = respiratory::names;
+
+ScreenDef ventilationScreen()
+{
+    return {
+        .name = n::ventilationScreen,
+        .caption = "ИВЛ",
+        .size = {1016, 701},
+        .panel = false,
+        .groups = {{.name = n::pageGroup,
+                    .pages = {{.name = n::indications::page,
+                               .caption = "Показания к ИВЛ:",
+                               .build = respiratory::buildIndicationsPage},
+                              {.name = n::settings::page,
+                               .caption = "Выбор параметров ИВЛ:",
+                               .build = respiratory::buildSettingsPage}}}},
+    };
+}
+} // namespace
+
+std::unique_ptr<QDialog> makeVentilationScreen() { return buildScreen(ventilationScreen()); }
+
+} // namespace tes

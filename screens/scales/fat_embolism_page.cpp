@@ -1,0 +1,74 @@
+// The fat embolism page: weighted criteria summed into an index on "Расчет".
+
+#include "framework/widgets/pagekit.h"
+#include "framework/widgets/style.h"
+#include "screens/scales/result_look.h"
+#include "screens/scales/scales_names.h"
+#include "screens/scales/scales_pages.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tes::scales {
+
+namespace {
+
+kit::Input weighted(const QString &name, const QString &caption, long long weight)
+{
+    return {.kind = kit::InputKind::Check, .name = name, .caption = caption, .points = weight};
+}
+
+kit::PageDef fatEmbolismPage()
+{
+    using namespace names;
+    return {
+        .inputs = {weighted(fatPetechiae, "Петехии", 9), weighted(fatPaO2FiO2, "РаО2/FiО2 менее 140", 6),
+                   weighted(fatGlobules,
+                            "Жировые глобулы в плазме крови размером более 7 мкм или более 5 глобул в поле зрения", 4),
+                   weighted(fatGlasgow, "Состояние сознания по шкале ком Глазго менее 5 баллов", 2),
+                   weighted(fatMentalChanges, "Нарушения психики", 2),
+                   weighted(fatDeadSpace, "Величина альвеолярного мертвого пространства более 18%", 7),
+                   weighted(fatHaematocrit, "Внезапное снижение гематокрита менее 0,28 г/л", 5),
+                   weighted(fatPlatelets, "Снижение тромбоцитов менее 160 х 10 9/л", 6),
+                   weighted(fatFever, "Повышение температуры тела более 38,5 ", 2)},
+        .inputGroupCaption = "Критерии:",
+        .heading = "Шкала для диагностики синдрома жировой эмболии",
+        .totalCaption = "Индекс:",
+        .totalLabel = fatIndex,
+        .calcName = fatCalc,
+        .calcText = "Расчет",
+        .againName = fatAgain,
+    };
+}
+
+// The fixed note beside the index: the legend for it.
+QGroupBox *fatEmbolismNote()
+{
+    QGroupBox *group = makeGroup(QString(), "Примечание:");
+    setTextColour(group, colour::kRed);
+    QLabel *text = makeLabel(QString(), "при значении индекса 20 баллов и более синдром жировой эмболии "
+                                        "диагностируется с точностью 89,3%.");
+    setTextColour(text, Qt::black);
+    text->setWordWrap(true);
+    (new QVBoxLayout(group))->addWidget(text);
+    group->setFixedWidth(420);
+    return group;
+}
+
+} // namespace
+
+void buildFatEmbolismPage(SectionScreen &screen, QWidget *page)
+{
+    auto *fat = new kit::Page(screen, page, fatEmbolismPage());
+    QLabel *index = fat->label(names::fatIndex);
+    onBlack(index, colour::kLime);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(fatEmbolismNote());
+    row->addStretch();
+    fat->layout()->insertLayout(fat->layout()->count() - 1, row);
+}
+
+} // namespace tes::scales

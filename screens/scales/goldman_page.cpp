@@ -1,0 +1,113 @@
+// The Goldman criteria page: cardiac risk before an operation, summed on
+// "Расчет", some criteria counted once as a group.
+
+#include "framework/widgets/pagekit.h"
+#include "screens/scales/scales_names.h"
+#include "screens/scales/scales_pages.h"
+
+#include <algorithm>
+
+namespace tes::scales {
+
+namespace {
+
+// Criteria that score once however many of them are ticked: the six signs of
+// a poor general status (3), and laparotomy or thoracotomy (3). The ectopic
+// rhythm and the ventricular extrasystoles are two criteria of the published
+// index, 7 points each, which is how it reaches its maximum of 53.
+struct OnceGroup {
+    QStringList boxes;
+    long long points;
+};
+
+const std::vector<OnceGroup> &goldmanOnceGroups()
+{
+    using namespace names;
+    static const std::vector<OnceGroup> groups = {
+        {.boxes = {goldmanBloodGases, goldmanPotassium, goldmanUrea, goldmanTransaminase, goldmanLiverDisease,
+                   goldmanBedridden},
+         .points = 3},
+        {.boxes = {goldmanLaparotomy, goldmanThoracotomy}, .points = 3},
+    };
+    return groups;
+}
+
+// The points of every ticked criterion outside the groups, and each group's
+// points once when any of its boxes is ticked.
+std::optional<long long> goldmanRule(const kit::PageReading &reading)
+{
+    long long total = 0;
+    for (int i = 0; i < reading.size(); ++i) {
+        const QString &name = reading.input(i).name;
+        const bool grouped = std::any_of(goldmanOnceGroups().begin(), goldmanOnceGroups().end(),
+                                         [&name](const OnceGroup &g) { return g.boxes.contains(name); });
+        if (!grouped)
+            total += reading.points(i).value_or(0);
+    }
+    for (const OnceGroup &group : goldmanOnceGroups())
+        if (std::any_of(group.boxes.begin(), group.boxes.end(), [&](const QString &b) { return reading.ticked(b); }))
+            total += group.points;
+    return total;
+}
+
+kit::Input criterion(const QString &name, const QString &caption, long long points = 0)
+{
+    return {.kind = kit::InputKind::Check, .name = name, .caption = caption, .points = points};
+}
+
+kit::PageDef goldmanPage()
+{
+    using namespace names;
+    return {
+        .inputs = {criterion(goldmanAge, "Возраст более 70 лет.", 5),
+                   criterion(goldmanInfarction, "Инфаркт миокарда в предшествующие 6 месяцев.", 10),
+                   criterion(goldmanGallop, "Ритм галопа или расширение яремной вены", 11),
+                   criterion(goldmanAorticStenosis, "Выраженный аортальный стеноз.", 3),
+                   // Published points: rhythm other than sinus or atrial premature
+                   // contractions on the last ECG 7, more than 5 ventricular
+                   // premature contractions a minute 7, each on its own.
+                   criterion(goldmanEctopicRhythm,
+                             "Эктопический ритм или предсерднные экстрасистолы на ЭКГ перед операцией.", 7),
+                   criterion(goldmanVentricularExtrasystoles,
+                             "Желудочковые экстрасистолы более 5 в мин., зарегистрир. когда либо до операции.", 7),
+                   // The groups below score once (goldmanOnceGroups).
+                   criterion(goldmanBloodGases, "РаО2 менее 60 мм.рт.ст или РаСО2 более 50мм.рт.ст."),
+                   criterion(goldmanPotassium, "Калий менее 3.0 ммоль\\л или НСО3 менее 20 мэкв\\л."),
+                   criterion(goldmanUrea, "Азот мочевины более 50 или креатинин более 3.0 мг\\дл."),
+                   criterion(goldmanTransaminase, "Ненормальный уровень сывороточной глутаминоксалаттрансаминазы."),
+                   criterion(goldmanLiverDisease, "Признаки хронических заболеваний печени."),
+                   criterion(goldmanBedridden, "Постельный режим в связи с экстракардиальными заболеваниями."),
+                   criterion(goldmanLaparotomy, "Лапаротомия."),
+                   criterion(goldmanThoracotomy, "Торакотомия или оперативное вмешательство на аорте."),
+                   criterion(goldmanEmergency, "Экстренное оперативное вмешательство.", 4)},
+        .inputGroupCaption = "Критерии:",
+        .heading = "Оценка риска кардиальных осложнений (критерии Голдмана):",
+        .rule = goldmanRule,
+        .totalCaption = "Баллы:",
+        .totalLabel = goldmanPoints,
+        .grades = {{.label = goldmanClass,
+                    .bands = {{.low = 0, .high = 5, .text = "I класс"},
+                              {.low = 6, .high = 12, .text = "II класс"},
+                              {.low = 13, .high = 25, .text = "III класс"},
+                              {.low = 26, .high = kit::kAboveAll, .text = "IV класс"}},
+                    .caption = "Класс:"},
+                   {.label = goldmanRisk,
+                    .bands = {{.low = 0, .high = 5, .text = "Нет риска кардиальных осложнений"},
+                              {.low = 6, .high = 12, .text = "Малый риск кардиальных осложнений"},
+                              {.low = 13, .high = 25, .text = "Высокий риск кардиальных осложнений"},
+                              {.low = 26,
+                               .high = kit::kAboveAll,
+                               .text = "Оперативное вмешательство по жизненным показаниям"}},
+                    .caption = "Оценка степени риска:",
+                    .ownRow = true}},
+        .calcName = goldmanCalc,
+        .calcText = "Расчет",
+        .againName = goldmanAgain,
+    };
+}
+
+} // namespace
+
+void buildGoldmanPage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, goldmanPage()); }
+
+} // namespace tes::scales

@@ -1,0 +1,123 @@
+// The ВПХ-СП page: the injured patient's condition on admission, a live total
+// graded into mortality, complication rate and condition.
+
+#include "framework/widgets/pagekit.h"
+#include "screens/scales/scales_names.h"
+#include "screens/scales/scales_pages.h"
+
+namespace tes::scales {
+
+namespace {
+
+kit::PageDef vphSpPage()
+{
+    using namespace names;
+    return {
+        .inputs = {{.name = vphSkin,
+                    .caption = "Кожные покровы:",
+                    .items = {{.text = "Обычные", .points = 1},
+                              {.text = "Синюшные", .points = 2},
+                              {.text = "Бледные", .points = 4},
+                              {.text = "Серые", .points = 7}}},
+                   {.name = vphBreathing,
+                    .caption = "Характер внешнего дыхания:",
+                    .items = {{.text = "Нормальное", .points = 1},
+                              {.text = "Частое (более 25 в минуту)", .points = 5},
+                              {.text = "Патологическое", .points = 8}}},
+                   {.name = vphAuscultation,
+                    .caption = "Аускультативные изменения легких:",
+                    .items = {{.text = "Отчетливое дыхание", .points = 1},
+                              {.text = "Ослабленное дыхание", .points = 3},
+                              {.text = "Отсутствие дыхания", .points = 7}}},
+                   {.name = vphSpeech,
+                    .caption = "Речевой контакт:",
+                    .items = {{.text = "Нормальный", .points = 1},
+                              {.text = "Нарушен", .points = 3},
+                              {.text = "Отсутствует", .points = 6}}},
+                   {.name = vphPain,
+                    .caption = "Реакция на боль:",
+                    .items = {{.text = "Сохранена", .points = 1}, {.text = "Отсутствует", .points = 6}}},
+                   {.name = vphReflexes,
+                    .caption = "Зрачковый или роговичный рефлексы:",
+                    .items = {{.text = "Сохранен", .points = 1}, {.text = "Отсутствует", .points = 8}}},
+                   {.name = vphPupils,
+                    .caption = "Величина зрачков:",
+                    .items = {{.text = "Нормальные", .points = 1},
+                              {.text = "Узкие", .points = 2},
+                              {.text = "Анизокория", .points = 4},
+                              {.text = "Широкие", .points = 6}},
+                    .column = 1},
+                   {.name = vphPulseRhythm,
+                    .caption = "Характер пульса:",
+                    .items = {{.text = "Нет аритмии", .points = 1}, {.text = "Есть аритмия", .points = 8}},
+                    .column = 1},
+                   {.name = vphPulseRate,
+                    .caption = "Частота пульса:",
+                    .items = {{.text = "60-80", .points = 1},
+                              {.text = "81-100", .points = 3},
+                              {.text = "101-140", .points = 4},
+                              {.text = "Менее 60 или более 140", .points = 7},
+                              {.text = "Не определяется", .points = 9}},
+                    .column = 1},
+                   {.name = vphSystolic,
+                    .caption = "Систолическое артериальное давление:",
+                    .items = {{.text = "101-140", .points = 1},
+                              {.text = "100-90 или более 140", .points = 3},
+                              {.text = "70-89", .points = 4},
+                              {.text = "60-69", .points = 5},
+                              {.text = "40-59", .points = 7},
+                              {.text = "Менее 40", .points = 8}},
+                    .column = 1},
+                   {.name = vphBloodLoss,
+                    .caption = "Ориентировочная величина кровопотери:",
+                    .items = {{.text = "Менее 500", .points = 1},
+                              {.text = "501-1000", .points = 3},
+                              {.text = "1001-2000", .points = 4},
+                              {.text = "2001-3000", .points = 6},
+                              {.text = "Более 3000", .points = 9}},
+                    .column = 1},
+                   {.name = vphPeristalsis,
+                    .caption = "Шумы кишечной перистальтики:",
+                    .items = {{.text = "Отчетливые", .points = 1},
+                              {.text = "Ослабленные ", .points = 3},
+                              {.text = "Отсутствуют", .points = 3}},
+                    .column = 1}},
+        .heading = "Шкала ощенки тяжести состояния пострадавших с травмами при поступлении в лечебное учреждение",
+        .totalCaption = "Количество баллов:",
+        .totalLabel = vphTotal,
+        .grades = {{.label = vphMortality,
+                    .bands = {{.low = kit::kBelowAll, .high = 12, .text = "0%"},
+                              {.low = 13, .high = 20, .text = "<3%"},
+                              {.low = 21, .high = 31, .text = "до 38%"},
+                              {.low = 32, .high = 43, .text = "до 84%"},
+                              {.low = 44, .high = kit::kAboveAll, .text = "100%"}},
+                    .caption = "Летальность:",
+                    .centred = true},
+                   {.label = vphComplications,
+                    .bands = {{.low = kit::kBelowAll, .high = 12, .text = "0%"},
+                              {.low = 13, .high = 20, .text = "<35%"},
+                              {.low = 21, .high = 31, .text = "до 66%"},
+                              {.low = 32, .high = 43, .text = "до 90%"},
+                              {.low = 44, .high = kit::kAboveAll, .text = "-"}},
+                    .caption = "Частота развития осложнений:",
+                    .centred = true},
+                   {.label = vphCondition,
+                    .bands = {{.low = kit::kBelowAll, .high = 12, .text = "Удовлетворительное"},
+                              {.low = 13, .high = 20, .text = "Средней тяжести"},
+                              {.low = 21, .high = 31, .text = "Тяжелое"},
+                              {.low = 32, .high = 43, .text = "Крайне тяжелое"},
+                              {.low = 44, .high = kit::kAboveAll, .text = "Критическое"}},
+                    .caption = "Состояние пациента:",
+                    .ownRow = true,
+                    .centred = true}},
+        .live = true,
+        .resetName = vphReset,
+        .resetText = "Очистить",
+    };
+}
+
+} // namespace
+
+void buildVphSpPage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, vphSpPage()); }
+
+} // namespace tes::scales

@@ -1,0 +1,335 @@
+// The urinary screen's sections. In a two-way section every sign has two
+// items, the first voting for the section's first conclusion, the second for
+// its second; the forms page votes each item for one or two of four forms.
+// Each section counts only what its own selectors show. Calculate writes the
+// strict leader (a tie writes nothing), then swaps the buttons; Again puts the
+// prompts back and empties the conclusion.
+
+#include "framework/core/twoway.h"
+#include "framework/widgets/pagekit.h"
+#include "screens/urinary/urinary_names.h"
+#include "screens/urinary/urinary_pages.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace tes::kidney {
+
+namespace {
+
+using kit::Step;
+using kit::TwoWaySign;
+
+const std::vector<Step> kSteps = {Step::Conclusion, Step::ShowAgain};
+
+// A conclusion centred by its leading spaces.
+QString indented(int spaces, const QString &text) { return QString(spaces, u' ') + text; }
+
+const std::vector<TwoWaySign> kExacerbationSigns = {
+    {.name = "ComboBox1",
+     .prompt = "Хронологическая связь со стрептококковой инфекцией",
+     .first = "Через 12-20 после стрептококковой инфекции",
+     .second = "Через 1-3 дня после стрептококковой инфекции"},
+    {.name = "ComboBox2",
+     .prompt = "Сроки нарастания титров антистрептококковых антител",
+     .first = "До развития клинических проявлений",
+     .second = "После развития клиниических проявлений"},
+    {.name = "ComboBox3", .prompt = "Плотность мочи", .first = "Нормальная", .second = "Снижена"},
+    {.name = "ComboBox4",
+     .prompt = "Соотношение и выраженность гематурии и протеинурии",
+     .first = "Выражена гематурия",
+     .second = "Выражена протеинурия"},
+    {.name = "ComboBox5",
+     .prompt = "Изменение белковых фракций",
+     .first = "Гиперальбуминемия",
+     .second = "Гипоальбуминемия"},
+    {.name = "ComboBox6", .prompt = "Анемия", .first = "Есть", .second = "Нет"},
+    {.name = "ComboBox7", .prompt = "Гипертрофия левого желудочка", .first = "Есть", .second = "Нет"},
+    {.name = "ComboBox8", .prompt = "Выраженная ангиоретинопатия", .first = "Есть", .second = "Нет"},
+    {.name = "ComboBox9", .prompt = "Размеры почек при УЗИ", .first = "Увеличены", .second = "Уменьшены"},
+    {.name = "ComboBox10", .prompt = "Азотемия", .first = "Есть", .second = "Нет"},
+};
+
+const std::vector<TwoWaySign> kPyelonephritisSigns = {
+    {.name = "ComboBox11", .prompt = "Боли в области почек:", .first = "Двусторонние", .second = "Односторонние"},
+    {.name = "ComboBox12", .prompt = "Дизурические явления:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox13", .prompt = "Ознобы:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox14", .prompt = "Отеки:", .first = "Да ", .second = "Нет"},
+    {.name = "ComboBox15", .prompt = "Лейкоцитурия:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox16", .prompt = "Бактериурия:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox17", .prompt = "Гематурия:", .first = "Да", .second = "Нет"},
+    {.name = "ComboBox18", .prompt = "Нефротический синдром:", .first = "Да", .second = "Нет"},
+    {.name = "ComboBox19",
+     .prompt = "Сочетания патологических проявлений в моче:",
+     .first = "Гематурия+протеинурия+цилиндрурия",
+     .second = "Лейкоцитурия+бактериурия",
+     .againPrompt = "Сочетание патологических проявлений в моче:"},
+    {.name = "ComboBox20",
+     .prompt = "УЗИ почек:",
+     .first = "Двустороннее увеличение почек",
+     .second = "Ассиметричное поражение почек"},
+};
+
+const std::vector<TwoWaySign> kRenalFailureSigns = {
+    {.name = "ComboBox21",
+     .prompt = "Анамнез:",
+     .first = "Связь со стрептококковой инфекцией",
+     .second = "Указания на нефротоксические агенты, отравления, шоки"},
+    {.name = "ComboBox22", .prompt = "Латентный период:", .first = "14-20", .second = "Отсутствует"},
+    {.name = "ComboBox23", .prompt = "Отеки в начале заболевания:", .first = "Есть", .second = "Нет"},
+    {.name = "ComboBox24",
+     .prompt = "Артериальная гипертензия в начале заболевания:",
+     .first = "Есть",
+     .second = "Нет"},
+    {.name = "ComboBox25",
+     .prompt = "Содержание в крови креатинина, мочевины:",
+     .first = "Нормальное",
+     .second = "Высокое"},
+    {.name = "ComboBox26", .prompt = "Гематурия:", .first = "Есть", .second = "Нет"},
+    {.name = "ComboBox27", .prompt = "Плотность мочи:", .first = "Нормальная", .second = "Снижена"},
+    {.name = "ComboBox28", .prompt = "Концентрация натрия в моче:", .first = "Снижена", .second = "Повышена"},
+    {.name = "ComboBox29",
+     .prompt = "Цилиндрурия и клетки канальцевого эпителия в моче:",
+     .first = "Нет или не выражены",
+     .second = "Выражены"},
+};
+
+const std::vector<TwoWaySign> kStasisSigns = {
+    {.name = "ComboBox30",
+     .prompt = "Анамнез:",
+     .first = "Связь со стрептококковой инфекцией",
+     .second = "Недостаточность кровообращения любой этиологии"},
+    {.name = "ComboBox31",
+     .prompt = "Цвет кожи и видимых слизистых оболочек:",
+     .first = "Бледность",
+     .second = "Выраженный акроцианоз"},
+    {.name = "ComboBox32",
+     .prompt = "Характер отеков:",
+     .first = "Отеки преимущественно на лице, чаще по утрам, к вечеру уменьшаются",
+     .second = "Отеки преимущественно в области голеней, стоп, появляются к концу дня, за ночь становятся меньше"},
+    {.name = "ComboBox33", .prompt = "Пульс:", .first = "Брадикардия", .second = "Тахикардия"},
+    {.name = "ComboBox34",
+     .prompt = "Особенности анализа мочи:",
+     .first = "Выраженная протеинурия, цилиндрурия, гематурия",
+     .second = "Небольшая протеинурия, микрогематурия"},
+};
+
+const std::vector<TwoWaySign> kChronicSigns = {
+    {.name = "ComboBox46",
+     .prompt = "Анамнез:",
+     .first = "Частые обострения стрептококков. инфекции, ранее перенес. нефрит",
+     .second = "Указания на МКБ, нарушение мочеиспуск. из-за гипертроф. предст. железы"},
+    {.name = "ComboBox47",
+     .prompt = "Особенности болей в поясничной области:",
+     .first = "Тупые двусторониие",
+     .second = "Односторониие, выраженные боли"},
+    {.name = "ComboBox48", .prompt = "Дизурические явления:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox49",
+     .prompt = "Температура тела:",
+     .first = "Нормальная или небольшое повышение",
+     .second = "Значительное повышение"},
+    {.name = "ComboBox50", .prompt = "Ознобы:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox51", .prompt = "Лейкоцитурия:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox52", .prompt = "Бактериурия:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox53",
+     .prompt = "Гематурия:",
+     .first = "Микрогематрурия (постоянная), пр. Нечипоренко: (преобл. эритроциты)",
+     .second = "Нет или незначительная, в пр. Нечипоренко: (преобл. лейкоциты)"},
+    {.name = "ComboBox54", .prompt = "Реакция мочи:", .first = "Кислая или нормальная", .second = "Щелочная"},
+    {.name = "ComboBox55", .prompt = "Протеинурия:", .first = "Выраженная, цилиндрурия", .second = "Нет"},
+    {.name = "ComboBox56", .prompt = "Отечный синдром:", .first = "Есть", .second = "Нет"},
+    {.name = "ComboBox57", .prompt = "Токсическая зернистость нейтрофилов:", .first = "Нет", .second = "Есть"},
+    {.name = "ComboBox58",
+     .prompt = "Уменьшение признаков ХПН под влиянием антибиотиков:",
+     .first = "Да",
+     .second = "Нет"},
+    {.name = "ComboBox59",
+     .prompt = "Асимметрия поражения почек:",
+     .first = "Двустороннее поражение почек",
+     .second = "Односторонее поражение почек"},
+    {.name = "ComboBox60",
+     .prompt = "Состояние чашечно-лоханочной системы по данным УЗИ:",
+     .first = "Нормальное",
+     .second = "Имеются признаки поражения"},
+};
+
+// The forms of chronic glomerulonephritis, in the page's order.
+enum Form { latent, hypertensive, nephrotic, mixed };
+
+const std::vector<kit::Input> kFormSigns = {
+    {.name = "ComboBox35",
+     .prompt = "Артериальная гипертензия:",
+     .items = {{.text = "Незначительная", .votes = {{latent}}},
+               {.text = "Выражена", .votes = {{hypertensive}, {mixed}}},
+               {.text = "Отсутствует", .votes = {{nephrotic}}}}},
+    {.name = "ComboBox36",
+     .prompt = "Отеки:",
+     .items = {{.text = "Периодическая пастозность", .votes = {{latent}}},
+               {.text = "Незначительные", .votes = {{hypertensive}}},
+               {.text = "Массив. отеки лица и конечностей", .votes = {{nephrotic}}},
+               {.text = "Выраженные отеки", .votes = {{mixed}}}}},
+    {.name = "ComboBox37",
+     .prompt = "Гематурия:",
+     .items = {{.text = "Микрогематурия", .votes = {{latent}, {nephrotic}}},
+               {.text = "Умеренная", .votes = {{hypertensive}}},
+               {.text = "Умеренно выраженная микрогематурия", .votes = {{mixed}}}}},
+    {.name = "ComboBox38",
+     .prompt = "Альбуминурия:",
+     .items = {{.text = "Умеренная ", .votes = {{latent}, {hypertensive}}},
+               {.text = "Значительная", .votes = {{nephrotic}, {mixed}}}}},
+    {.name = "ComboBox39",
+     .prompt = "Цилиндрурия:",
+     .items = {{.text = "Незначительная", .votes = {{latent}}},
+               {.text = "Умеренная (гиалиновая)", .votes = {{hypertensive}}},
+               {.text = "Все виды цилиндров", .votes = {{nephrotic}, {mixed}}}}},
+    {.name = "ComboBox40",
+     .prompt = "Азотемия:",
+     .items = {{.text = "Отсутствует", .votes = {{latent}}},
+               {.text = "Нарастающая", .votes = {{hypertensive}}},
+               {.text = "Есть", .votes = {{nephrotic}, {mixed}}}}},
+    {.name = "ComboBox41",
+     .prompt = "Гипопротеинемия:",
+     .items = {{.text = "Отсутствует", .votes = {{latent}, {hypertensive}}},
+               {.text = "Выражена", .votes = {{nephrotic}, {mixed}}}}},
+    {.name = "ComboBox42",
+     .prompt = "Гиперхолестеринемия:",
+     .items = {{.text = "Отсутствует", .votes = {{latent}, {hypertensive}}},
+               {.text = "Значительная", .votes = {{nephrotic}}},
+               {.text = "Выражена", .votes = {{mixed}}}}},
+    {.name = "ComboBox43",
+     .prompt = "Анемия:",
+     .items = {{.text = "Отсутствует", .votes = {{latent}}},
+               {.text = "Истинная", .votes = {{hypertensive}}},
+               {.text = "Относительная", .votes = {{nephrotic}}},
+               {.text = "Выражена", .votes = {{mixed}}}}},
+    {.name = "ComboBox44",
+     .prompt = "Изменение сосудов глазного дна:",
+     .items = {{.text = "Отсутствуют", .votes = {{latent}}},
+               {.text = "Нейроретинит", .votes = {{hypertensive}, {mixed}}},
+               {.text = "Не выражены", .votes = {{nephrotic}}}}},
+    {.name = "ComboBox45",
+     .prompt = "Нарушение функции почек:",
+     .items = {{.text = "Незначительное снижение концентрационной способности с сохранением азотвыделительной",
+                .votes = {{latent}}},
+               {.text = "Недостаточность концентрационной и экскреторной функций", .votes = {{hypertensive}}},
+               {.text = "Олигурия, концентрационная функция сохранена", .votes = {{nephrotic}}},
+               {.text = "Олигурия и недостаточность концентрационной функции почек ", .votes = {{mixed}}}}},
+};
+
+// The first half of the inputs (rounded up) in column 0, the rest in column 1.
+std::vector<kit::Input> inTwoColumns(std::vector<kit::Input> inputs)
+{
+    const std::size_t half = (inputs.size() + 1) / 2;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i].column = i < half ? 0 : 1;
+        inputs[i].row = static_cast<int>(i < half ? i : i - half);
+    }
+    return inputs;
+}
+
+void section(SectionScreen &screen, QWidget *host, kit::PageDef def)
+{
+    def.resultGroupCaption = "Заключение:";
+    def.steps = kSteps;
+    new kit::Page(screen, host, std::move(def));
+}
+
+} // namespace
+
+void buildExacerbationPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    section(screen, page,
+            {.inputs = kit::twoWayInputs(kExacerbationSigns),
+             .inputGroupCaption = "Признаки:",
+             .headingName = exacerbationTitle,
+             .heading = " Дифференциальный диагноз острого и обострения хронического гломерулонефрита: ",
+             .conclusions = {{.text = indented(18, "Острый гломерулонефрит!")},
+                             {.text = "Обострение хронического гломерулонефрита!"}},
+             .resultLabel = exacerbationResult,
+             .calcName = exacerbationCalc,
+             .againName = exacerbationAgain});
+}
+
+void buildPyelonephritisPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    section(screen, page,
+            {.inputs = kit::twoWayInputs(kPyelonephritisSigns),
+             .inputGroupCaption = "Признаки:",
+             .headingName = pyelonephritisTitle,
+             .heading = " Дифференциальный диагноз острого гломерулонефрита и острого пиелонефрита: ",
+             .conclusions = {{.text = "Острый гломерулонефрит!"}, {.text = indented(4, "Острый пиелонефрит!")}},
+             .resultLabel = pyelonephritisResult,
+             .calcName = pyelonephritisCalc,
+             .againName = pyelonephritisAgain});
+}
+
+void buildFailureStasisPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    // The sections one above the other, so that the second one's caption
+    // shows whole; the first one's signs in two columns to leave room.
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *failure = new QWidget;
+    auto *stasis = new QWidget;
+    column->addWidget(failure);
+    column->addWidget(stasis);
+    section(screen, failure,
+            {.inputs = inTwoColumns(kit::twoWayInputs(kRenalFailureSigns)),
+             .inputGroupCaption = "Признаки:",
+             .headingName = renalFailureTitle,
+             .heading = " Дифференциальный диагноз острого гломерулонефрита и острой почечной недостаточности: ",
+             .conclusions = {{.text = indented(9, "Острый гломерулонефрит!")},
+                             {.text = "Острая почечная недостаточность!"}},
+             .resultLabel = renalFailureResult,
+             .calcName = renalFailureCalc,
+             .againName = renalFailureAgain});
+    section(screen, stasis,
+            {.inputs = kit::twoWayInputs(kStasisSigns),
+             .inputGroup = stasisSigns,
+             .inputGroupCaption =
+                 QString(18, u' ') +
+                 "Дифференциальный диагноз острого гломерулонефрита и \"застойной почки\":" + QString(19, u' '),
+             .conclusions = {{.text = "Острый гломерулонефрит!"}, {.text = indented(7, "Застойная почка!")}},
+             .resultLabel = stasisResult,
+             .calcName = stasisCalc,
+             .againName = stasisAgain});
+}
+
+void buildFormsPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    // Only a strict maximum writes: a form tied at the top with another
+    // writes nothing, whichever comes first.
+    section(screen, page,
+            {.inputs = kFormSigns,
+             .inputGroupCaption = "Клинические признаки:",
+             .headingName = formsTitle,
+             .heading = "Диагностика основных форм хронического гломерулонефрита:",
+             .conclusions = {{.text = indented(6, "Латентная форма хронического гломерулонефрита!")},
+                             {.text = "Гипертоническая форма хронического гломерулонефрита!"},
+                             {.text = indented(2, "Нефротическая форма хронического гломерулонефрита!")},
+                             {.text = indented(6, "Смешанная форма хронического гломерулонефрита!")}},
+             .resultLabel = formsResult,
+             .calcName = formsCalc,
+             .againName = formsAgain});
+}
+
+void buildChronicPage(SectionScreen &screen, QWidget *page)
+{
+    using namespace names;
+    section(
+        screen, page,
+        {.inputs = kit::twoWayInputs(kChronicSigns),
+         .inputGroupCaption = "Клинические признаки:",
+         .headingName = chronicTitle,
+         .heading = "Дифференциальная диагностика хронического гломерилонефрита и хронического пиелонефрита:",
+         .conclusions = {{.text = "Хронический гломерулонефрит!"}, {.text = indented(4, "Хронический пиелонефрит!")}},
+         .resultLabel = chronicResult,
+         .calcName = chronicCalc,
+         .againName = chronicAgain});
+}
+
+} // namespace tes::kidney
