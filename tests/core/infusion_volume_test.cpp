@@ -257,10 +257,15 @@ TEST(Burns, AdultsAfterEvansAndMoore)
         {"65", "35", "", {"6550", "2275", "2275", "2000мл", "9000", "5750", "1625", "1625"}},
         {"70", "20", "", {"4800", "1400", "1400", "2000мл", "9500", "6000", "1750", "1750"}},
         {"7", "1", "", {"2014", "7", "7", "2000мл", "3200", "2850", "175", "175"}},
+        {"70", "0", "", {"2000", "0", "0", "2000мл", "9500", "6000", "1750", "1750"}},
+        // Evans counts burns over 50 % as 50 %; Moore does not read the burn.
+        {"70", "50", "", {"9000", "3500", "3500", "2000мл", "9500", "6000", "1750", "1750"}},
+        {"70", "51", "", {"9000", "3500", "3500", "2000мл", "9500", "6000", "1750", "1750"}},
+        {"70", "80", "", {"9000", "3500", "3500", "2000мл", "9500", "6000", "1750", "1750"}},
         {"70,5", "20", "'70,5' is not a valid integer value", old},
         {"", "x", "'' is not a valid integer value", old},
-        // 100000 × 40000 does not fit: nothing is written, not even Evans.
-        {"100000", "20000", "Integer overflow", old},
+        // 30000000 × 100 does not fit: nothing is written, not even Evans.
+        {"30000000", "80", "Integer overflow", old},
         // Moore's 48 hours do not fit though Evans's day does.
         {"25000000", "1", "Integer overflow", old},
     };

@@ -80,4 +80,26 @@ struct Pictured {
     QString picture;
 };
 
+// The screen with a comma and with a point as the regional separator. Number
+// texts of the tables are written with a comma; `num` puts the separator of
+// the case in its place.
+class CalculatorsEitherSeparator : public BothSeparators, public CalculatorsScreen {
+protected:
+    void typeNum(const std::vector<std::pair<QString, QString>> &values)
+    {
+        for (const auto &[field, text] : values)
+            type(field, num(text));
+    }
+    void expectShown(std::initializer_list<Shown> shown)
+    {
+        for (const Shown &s : shown)
+            EXPECT_EQ(text(s.label), num(s.text)) << s.label;
+    }
+    void expectPictures(std::initializer_list<Pictured> pictured)
+    {
+        for (const Pictured &p : pictured)
+            EXPECT_EQ(pictureOf(p.icon), p.picture) << p.icon;
+    }
+};
+
 } // namespace tes::test

@@ -220,18 +220,17 @@ TEST_F(CalculatorsGeneral, ResultsBuiltOnShownTexts)
     expectShown({{names::meanPressure, "93,3"}, {names::pulsePressure, "40,0"}, {names::strokeVolume, "48,0"}});
     EXPECT_EQ(pictureOf(names::strokeVolumeIcon), kBelow);
 
-    // 57 × 0,45 × 0,4 = 10,26 shows as 10,3; its correction reads 10,3:
-    // 6,87 shows as 6,9 (10,26 / 1,5 would show 6,8).
+    // 57 × 0,45 × 0,4 = 10,26 shows as 10,3; the KCl volume reads 10,3
+    // (1 mmol per ml of 7,5% KCl).
     typeAll({{names::weight, "57"}, {names::potassium, "4,05"}});
     calculate();
     expectShown(
-        {{names::potassiumDeficit, "10,3"}, {names::potassiumChloride, "6,9"}, {names::glucoseForPotassium, "-68,4"}});
+        {{names::potassiumDeficit, "10,3"}, {names::potassiumChloride, "10,3"}, {names::glucoseForPotassium, "0,0"}});
 
     typeAll({{names::weight, "70"}, {names::potassium, "3"}});
     calculate();
-    expectShown({{names::potassiumDeficit, "42,0"},
-                 {names::potassiumChloride, "28,0"},
-                 {names::glucoseForPotassium, "-672,0"}});
+    expectShown(
+        {{names::potassiumDeficit, "42,0"}, {names::potassiumChloride, "42,0"}, {names::glucoseForPotassium, "0,0"}});
 }
 
 // Three significant digits: past them the number is written in scientific
@@ -247,14 +246,14 @@ TEST_F(CalculatorsGeneral, ScientificForms)
     calculate();
     expectShown({{names::sodiumDeficit, "240,0"}, {names::sodiumChloride10, "144,0"}});
 
-    // 1236 shows as 1,24E3, read back as 1240: 826,7 shows as 827,0
-    // (1236 / 1,5 would give 824,0).
+    // 1236 shows as 1,24E3; the KCl volume reads it back as 1240 and shows
+    // it in the same form.
     typeAll({{names::weight, "1000"}, {names::potassium, "1,41"}});
     calculate();
     EXPECT_TRUE(catcher.messages.isEmpty());
     expectShown({{names::potassiumDeficit, "1,24E3"},
-                 {names::potassiumChloride, "827,0"},
-                 {names::glucoseForPotassium, "-22320,0"}});
+                 {names::potassiumChloride, "1,24E3"},
+                 {names::glucoseForPotassium, "0,0"}});
 }
 
 TEST_F(CalculatorsGeneral, BodyMassIndexBandsBySex)
@@ -363,7 +362,7 @@ TEST_F(CalculatorsGeneral, LiverRatiosAndSchmidtIcon)
         {{names::lorieCoefficient, "10,0"}, {names::schmidtCoefficient, "11,0"}, {names::ritisCoefficient, "0,8"}});
     expectPictures({{names::lorieCoefficientIcon, kNormal},
                     {names::schmidtCoefficientIcon, kAbove},
-                    {names::ritisCoefficientIcon, kNormal}});
+                    {names::ritisCoefficientIcon, kBelow}});
     // Each value that is neither above 0,9 nor 0 follows one above 0,9.
     struct Case {
         const char *alt;
@@ -383,7 +382,7 @@ TEST_F(CalculatorsGeneral, LiverRatiosAndSchmidtIcon)
         EXPECT_EQ(pictureOf(names::schmidtCoefficientIcon), c.picture) << c.shown;
     }
     EXPECT_EQ(text(names::ritisCoefficient), "1,0");
-    EXPECT_EQ(pictureOf(names::ritisCoefficientIcon), kAbove);
+    EXPECT_EQ(pictureOf(names::ritisCoefficientIcon), kNormal);
 }
 
 TEST_F(CalculatorsGeneral, LeucocyteIndices)
@@ -560,7 +559,7 @@ TEST_F(CalculatorsGeneral, BadFieldMidRun)
     expectShown({{names::idealWeight, "71,25"},
                  {names::ionisedCalcium, "1,2"},
                  {names::bufferBases, "40,0"},
-                 {names::chlorideNeed, "-42,0"},
+                 {names::chlorideNeed, "0,0"},
                  {names::plasmaOsmolarity, "-"},
                  {names::aldosterone, "-"},
                  {names::totalWater, "-"},
@@ -587,6 +586,9 @@ TEST_F(CalculatorsGeneral, IconHints)
     EXPECT_EQ(hintOf(names::strokeIndexIcon), "Норма: 30-65 ");
     EXPECT_EQ(hintOf(names::colourIndexIcon), "Норма: 0.86-1.05 ");
     EXPECT_EQ(hintOf(names::delayedToImmediateIcon), "Норма: 13-23");
+    EXPECT_EQ(hintOf(names::ritisCoefficientIcon),
+              "Норма: 0.91-1.75\nБолее 1.46: в сочетании с соответствующей клинической картиной указывает на ОИМ!\n"
+              "Менее 1.33: Поражение печени!");
     EXPECT_EQ(hintOf(names::shockIndexIcon),
               "Норма: 0.5\n0.8: Объем кровопотери - 0.5 л.; Дефицит ОЦК - 10% \n0.9-1.2: Объем кровопотери - 1л; "
               "Дефицит ОЦК - 25% \n1.3-1.5: Объем кровопотери - 1.5 л.; Дефицит ОЦК - 30%\n1.6-2.0: Объем "
@@ -601,6 +603,96 @@ TEST_F(CalculatorsGeneral, IconHints)
     EXPECT_TRUE(hintOf(names::compensationCoefficientIcon).endsWith("\nКК=3-2; Деф.ОЦК-43,9-49,6%"));
     for (const QString &icon : kGeneralIcons)
         EXPECT_FALSE(hintOf(icon).isEmpty()) << icon.toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Corrections of the electrolytes and the ratios graded as their hints say,
+// with a comma and with a point.
+
+class CalculatorsGeneralCorrections : public CalculatorsEitherSeparator {};
+
+TES_BOTH_SEPARATORS(CalculatorsGeneralCorrections);
+
+// A deficit keeps its sign (below 0 an excess); the solution that corrects
+// it is proposed only while there is something to correct, else 0,0. 7,5%
+// KCl holds 1 mmol per ml; glucose moves potassium into the cells above 4,2.
+TEST_P(CalculatorsGeneralCorrections, PotassiumChlorideAndGlucose)
+{
+    const struct {
+        const char *potassium, *deficit, *chloride, *glucose;
+    } cases[] = {
+        {"3", "42,0", "42,0", "0,0"},  {"3,6", "25,2", "25,2", "0,0"}, {"4,2", "8,4", "8,4", "0,0"},
+        {"4,3", "5,6", "5,6", "56,0"}, {"4,5", "0,0", "0,0", "168,0"}, {"5", "-14,0", "0,0", "448,0"},
+    };
+    type(names::weight, "70");
+    for (const auto &c : cases) {
+        type(names::potassium, num(c.potassium));
+        calculate();
+        EXPECT_EQ(text(names::potassiumDeficit), num(c.deficit)) << c.potassium;
+        EXPECT_EQ(text(names::potassiumChloride), num(c.chloride)) << c.potassium;
+        EXPECT_EQ(text(names::glucoseForPotassium), num(c.glucose)) << c.potassium;
+    }
+    EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+TEST_P(CalculatorsGeneralCorrections, SodiumAndChlorideSolutions)
+{
+    const struct {
+        const char *field, *value, *deficitLabel, *deficit, *solutionLabel, *solution;
+    } cases[] = {
+        // 10% NaCl: 0,12 ml per kg and mmol/l of sodium lacking.
+        {names::sodium, "130", names::sodiumDeficit, "168,0", names::sodiumChloride10, "101,0"},
+        {names::sodium, "139,5", names::sodiumDeficit, "35,0", names::sodiumChloride10, "21,0"},
+        {names::sodium, "142", names::sodiumDeficit, "0,0", names::sodiumChloride10, "0,0"},
+        {names::sodium, "150", names::sodiumDeficit, "-112,0", names::sodiumChloride10, "0,0"},
+        // 0,9% NaCl in litres: 154 mmol of chloride per litre.
+        {names::chloride, "90", names::chlorideDeficit, "189,0", names::sodiumChloride09, "1,2"},
+        {names::chloride, "92,4", names::chlorideDeficit, "143,6", names::sodiumChloride09, "0,9"},
+        {names::chloride, "100", names::chlorideDeficit, "0,0", names::sodiumChloride09, "0,0"},
+        {names::chloride, "110", names::chlorideDeficit, "-189,0", names::sodiumChloride09, "0,0"},
+    };
+    type(names::weight, "70");
+    for (const auto &c : cases) {
+        typeNum({{names::sodium, ""}, {names::chloride, ""}, {c.field, c.value}});
+        calculate();
+        EXPECT_EQ(text(c.deficitLabel), num(c.deficit)) << c.value;
+        EXPECT_EQ(text(c.solutionLabel), num(c.solution)) << c.value;
+    }
+    EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+// The De Ritis ratio is normal from 0.91 to 1.75 and the lymphocyte to
+// eosinophil ratio from 13 to 23, as their hints state (IconHints); the
+// shown value is graded.
+TEST_P(CalculatorsGeneralCorrections, RatiosGradedByTheRangesOfTheirHints)
+{
+    const struct {
+        const char *numeratorField, *numerator, *denominatorField, *label, *icon, *shown;
+        QString picture;
+    } cases[] = {
+        {names::ast, "0,9", names::alt, names::ritisCoefficient, names::ritisCoefficientIcon, "0,9", kBelow},
+        {names::ast, "1", names::alt, names::ritisCoefficient, names::ritisCoefficientIcon, "1,0", kNormal},
+        {names::ast, "1,2", names::alt, names::ritisCoefficient, names::ritisCoefficientIcon, "1,2", kNormal},
+        {names::ast, "1,7", names::alt, names::ritisCoefficient, names::ritisCoefficientIcon, "1,7", kNormal},
+        {names::ast, "1,8", names::alt, names::ritisCoefficient, names::ritisCoefficientIcon, "1,8", kAbove},
+        {names::lymphocytes, "9", names::eosinophils, names::delayedToImmediate, names::delayedToImmediateIcon, "9,0",
+         kBelow},
+        {names::lymphocytes, "12,9", names::eosinophils, names::delayedToImmediate, names::delayedToImmediateIcon,
+         "12,9", kBelow},
+        {names::lymphocytes, "13", names::eosinophils, names::delayedToImmediate, names::delayedToImmediateIcon, "13,0",
+         kNormal},
+        {names::lymphocytes, "23", names::eosinophils, names::delayedToImmediate, names::delayedToImmediateIcon, "23,0",
+         kNormal},
+        {names::lymphocytes, "23,1", names::eosinophils, names::delayedToImmediate, names::delayedToImmediateIcon,
+         "23,1", kAbove},
+    };
+    for (const auto &c : cases) {
+        typeNum({{c.numeratorField, c.numerator}, {c.denominatorField, "1"}});
+        calculate();
+        EXPECT_EQ(text(c.label), num(c.shown)) << c.numerator;
+        EXPECT_EQ(pictureOf(c.icon), c.picture) << c.numerator;
+    }
+    EXPECT_TRUE(catcher.messages.isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/widgets/calcclick.h"
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/textbox.h"
+#include "screens/calculators/calc_data.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/calculators_screen.h"
 #include "tests/ui/calculators_fixture.h"
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace tes::test {
 namespace {
@@ -290,30 +293,14 @@ TEST_F(Calculators, EveryFieldFilled)
         EXPECT_EQ(pictureOf(icon), "") << icon.toStdString();
 }
 
-struct Shown {
-    const char *label;
-    const char *text;
-};
-
 // The same cases with a comma and with a point as the regional separator.
-class CalculatorsBothSeparators : public Calculators, public ::testing::WithParamInterface<QLocale::Language> {
+class CalculatorsBothSeparators : public CalculatorsEitherSeparator {
 protected:
-    CalculatorsBothSeparators() { QLocale::setDefault(QLocale(GetParam())); }
-    // A number text with the regional separator ("13,9" → "13.9").
-    static QString num(QString t) { return t.replace(u',', QLocale().decimalPoint()); }
-    static QString other(QString t)
-    {
-        return t.replace(QLocale().decimalPoint(), QLocale().decimalPoint() == "," ? "." : ",");
-    }
-    void expectShown(std::initializer_list<Shown> shown)
-    {
-        for (const Shown &s : shown)
-            EXPECT_EQ(text(s.label), num(s.text)) << s.label;
-    }
+    // The number text with the separator that is not the regional one.
+    QString other(QString t) const { return t.replace(sep(), sep() == u',' ? u'.' : u','); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, CalculatorsBothSeparators, ::testing::Values(QLocale::Russian, QLocale::English),
-                         [](const auto &info) { return info.param == QLocale::Russian ? "Comma" : "Point"; });
+TES_BOTH_SEPARATORS(CalculatorsBothSeparators);
 
 // Weight 70, haematocrit 42, male.
 TEST_P(CalculatorsBothSeparators, BloodVolumeOfAMan)
@@ -375,13 +362,65 @@ TEST_P(CalculatorsBothSeparators, AcidBaseAndBicarbonate)
     expectShown({{names::bufferBases, "40,0"},
                  {names::baseExcess, "-2,0"},
                  {names::standardBicarbonate, "22,50"},
-                 {names::bicarbonate84ByBaseExcess, "-46,7"},
-                 {names::bicarbonate5ByBaseExcess, "-70,0"},
-                 {names::bicarbonate84ByBicarbonate, "-21,0"}});
+                 {names::bicarbonate84ByBaseExcess, "46,7"},
+                 {names::bicarbonate5ByBaseExcess, "70,0"},
+                 {names::bicarbonate84ByBicarbonate, "21,0"}});
     EXPECT_EQ(pictureOf(names::bufferBasesIcon), names::normalPicture);
     EXPECT_EQ(pictureOf(names::baseExcessIcon), names::normalPicture);
-    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), names::belowPicture);
+    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), names::normalPicture);
     EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+// Bicarbonate is proposed only in acidosis: by the base excess while it is
+// below 0 (weight × |BE| / 3 of 8,4%, / 2 of 5%), by the standard bicarbonate
+// while it is below 24; chloride (general page) only in alkalosis. Weight 70,
+// chloride 100.
+TEST_P(CalculatorsBothSeparators, AlkaliAndChlorideOnlyWhereTheyCorrect)
+{
+    const struct {
+        const char *sodium, *baseExcess, *standardBicarbonate, *by84, *by5, *bySb, *chlorideNeed;
+    } cases[] = {
+        {"140", "-2,0", "22,50", "46,7", "70,0", "21,0", "0,0"},
+        {"141,5", "-0,5", "23,84", "11,7", "17,5", "2,2", "0,0"},
+        {"141,7", "-0,3", "24,02", "7,0", "10,5", "0,0", "0,0"},
+        {"142", "0,0", "24,29", "0,0", "0,0", "0,0", "0,0"},
+        {"150", "8,0", "31,46", "0,0", "0,0", "0,0", "168,0"},
+    };
+    typeAll({{names::weight, "70"}, {names::chloride, "100"}});
+    for (const auto &c : cases) {
+        type(names::sodium, num(c.sodium));
+        calculate();
+        expectShown({{names::baseExcess, c.baseExcess},
+                     {names::standardBicarbonate, c.standardBicarbonate},
+                     {names::bicarbonate84ByBaseExcess, c.by84},
+                     {names::bicarbonate5ByBaseExcess, c.by5},
+                     {names::bicarbonate84ByBicarbonate, c.bySb},
+                     {names::chlorideNeed, c.chlorideNeed}});
+    }
+    EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+// The standard bicarbonate is normal from 22 to 26, as its hint says: a base
+// excess of 0 gives 24,29.
+TEST_P(CalculatorsBothSeparators, StandardBicarbonateRange)
+{
+    const struct {
+        const char *sodium, *shown;
+        QString picture;
+    } cases[] = {
+        {"139,4", "21,96", names::belowPicture}, {"139,5", "22,05", names::normalPicture},
+        {"142", "24,29", names::normalPicture},  {"143,9", "25,99", names::normalPicture},
+        {"144", "26,08", names::abovePicture},
+    };
+    type(names::chloride, "100");
+    for (const auto &c : cases) {
+        type(names::sodium, num(c.sodium));
+        calculate();
+        EXPECT_EQ(text(names::standardBicarbonate), num(c.shown)) << c.sodium;
+        EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), c.picture) << c.sodium;
+    }
+    form->FormActivate();
+    EXPECT_EQ(hintOf(names::standardBicarbonateIcon), "Норма: 22-26 ммоль\\л.");
 }
 
 // The base excess reads the buffer bases as shown: 40,05 shows as 40,1.
@@ -396,7 +435,7 @@ TEST_P(CalculatorsBothSeparators, WaterAndCreatinineClearance)
 {
     typeAll({{names::weight, "70"}, {names::sodium, "150"}, {names::age, "40"}, {names::creatinine, num("0,1")}});
     calculate();
-    expectShown({{names::actualWater, "39,8"}, {names::waterDeficit, "-2,24"}, {names::creatinineClearance, "-"}});
+    expectShown({{names::actualWater, "39,8"}, {names::waterDeficit, "2,24"}, {names::creatinineClearance, "-"}});
     chooseSex(Sex::Male);
     calculate();
     expectShown({{names::creatinineClearance, "85,9"}});
@@ -407,13 +446,35 @@ TEST_P(CalculatorsBothSeparators, WaterAndCreatinineClearance)
     EXPECT_EQ(pictureOf(names::creatinineClearanceIcon), names::belowPicture);
 }
 
+// The water deficit is normal water minus actual water: positive when water
+// is lacking (sodium above 142), negative for an excess. Weight 70, man.
+TEST_P(CalculatorsBothSeparators, WaterDeficitIsNormalMinusActualWater)
+{
+    const struct {
+        const char *sodium, *actual, *deficit;
+    } cases[] = {
+        {"150", "39,8", "2,24"},
+        {"130", "45,9", "-3,88"},
+        {"142", "42,0", "0,00"},
+        {"137,5", "43,4", "-1,37"},
+    };
+    type(names::weight, "70");
+    chooseSex(Sex::Male);
+    for (const auto &c : cases) {
+        type(names::sodium, num(c.sodium));
+        calculate();
+        expectShown({{names::normalWater, "42,0"}, {names::actualWater, c.actual}, {names::waterDeficit, c.deficit}});
+    }
+    EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
 // The haematocrit is read as a number and looked up at the nearest whole
 // value; outside 15–90 the share shows "-", and so do the volumes built on it.
 TEST_P(CalculatorsBothSeparators, HaematocritTable)
 {
     const Shown cases[] = {
-        {"45,5", "13,7"}, {"45,4", "13,8"}, {"15", "19,3"}, {"90", "7,8"}, {"67", "10"},
-        {"68", "10,9"},   {"77", "10,1"},   {"78", "9"},    {"87", "7"},   {"88", "7,9"},
+        {"45,5", "13,7"}, {"45,4", "13,8"}, {"15", "19,3"}, {"90", "7,8"}, {"67", "10"},  {"68", "9,9"},
+        {"69", "9,8"},    {"72", "9,6"},    {"77", "9,1"},  {"78", "9"},   {"87", "8"},   {"88", "7,9"},
         {"37", "15"},     {"14", "-"},      {"91", "-"},    {"14,9", "-"}, {"90,1", "-"},
     };
     type(names::weight, "70");
@@ -428,6 +489,18 @@ TEST_P(CalculatorsBothSeparators, HaematocritTable)
         }
     }
     EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+// The share of blood volume falls as the haematocrit rises: no entry of the
+// table is above the one before it.
+TEST(HaematocritShare, NeverGrowsWithTheHaematocrit)
+{
+    for (int haematocrit = 16; haematocrit <= 90; ++haematocrit) {
+        const std::optional<double> share = calculators::bloodVolumeShare(haematocrit);
+        const std::optional<double> before = calculators::bloodVolumeShare(haematocrit - 1);
+        ASSERT_TRUE(share && before) << haematocrit;
+        EXPECT_LE(*share, *before) << haematocrit;
+    }
 }
 
 // A number written with the other separator stops the run at the first step
@@ -515,7 +588,7 @@ TEST_P(CalculatorsBothSeparators, IconThatDividesByAZeroWeight)
         {{names::bloodVolume, "0,0"}, {names::redCellVolume, "0,0"}, {names::bicarbonate84ByBicarbonate, "0,0"}});
     EXPECT_EQ(pictureOf(names::redCellVolumeIcon), "");
     EXPECT_EQ(pictureOf(names::proteinByHaematocritIcon), names::normalPicture);
-    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), names::belowPicture);
+    EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), names::normalPicture);
 }
 
 // Icons at the limits of their ranges, as the shown values compare.

@@ -73,24 +73,7 @@ const std::vector<std::pair<QString, QString>> kPatient = {{names::urineVolume, 
                                                            {names::height, "175"},
                                                            {names::age, "40"}};
 
-class CalculatorsUrine : public BothSeparators, public CalculatorsScreen {
-protected:
-    void typeNum(const std::vector<std::pair<QString, QString>> &values)
-    {
-        for (const auto &[field, text] : values)
-            type(field, num(text));
-    }
-    void expectShown(std::initializer_list<Shown> shown)
-    {
-        for (const Shown &s : shown)
-            EXPECT_EQ(text(s.label), num(s.text)) << s.label;
-    }
-    void expectPictures(std::initializer_list<Pictured> pictured)
-    {
-        for (const Pictured &p : pictured)
-            EXPECT_EQ(pictureOf(p.icon), p.picture) << p.icon;
-    }
-};
+class CalculatorsUrine : public CalculatorsEitherSeparator {};
 
 TES_BOTH_SEPARATORS(CalculatorsUrine);
 
@@ -159,7 +142,8 @@ TEST_P(CalculatorsUrine, AllIndicatorsWithTwoMillilitresPerMinute)
                  {names::sodiumExcretionFraction, "1,43"},
                  {names::potassiumClearance, "10,0"},
                  {names::potassiumExcretionFraction, "10,0"},
-                 {names::creatinineHeightIndex, "327,3"},
+                 // No sex chosen: no expected creatinine to compare with.
+                 {names::creatinineHeightIndex, "-"},
                  {names::urineAldosterone, "116,3"}});
     expectPictures({{names::urineOsmolalityIcon, kBelow},
                     {names::urineOsmoticPressureIcon, kBelow},
@@ -205,6 +189,32 @@ TEST_P(CalculatorsUrine, UreaClearanceBranches)
         calculate();
         EXPECT_EQ(text(names::ureaClearance), num(c.text)) << c.label;
     }
+}
+
+// The creatinine-height index compares the daily creatinine with the one
+// expected for the ideal weight of the height (shown 75 for 180 cm, 71,25 for
+// 175 cm): 0,20 mmol/kg a day for a man, 0,16 for a woman.
+TEST_P(CalculatorsUrine, CreatinineHeightIndexBySexAndHeight)
+{
+    struct Case {
+        const char *height;
+        Sex sex;
+        const char *creatinine;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"180", Sex::Male, "10", "66,7"},    {"180", Sex::Female, "10", "83,3"}, {"175", Sex::Male, "14,4", "101,1"},
+        {"175", Sex::Female, "5,7", "50,0"}, {"180", Sex::Male, "0", "0,0"},     {"180", Sex::None, "10", "-"},
+        {"", Sex::Male, "10", "-"},          {"180", Sex::Male, "", "-"},
+    };
+    for (const Case &c : cases) {
+        typeNum({{names::height, c.height}, {names::urineCreatinine, c.creatinine}});
+        chooseSex(c.sex);
+        calculate();
+        EXPECT_EQ(text(names::creatinineHeightIndex), num(c.shown)) << c.height << " " << c.creatinine;
+        EXPECT_EQ(pictureOf(names::creatinineHeightIndexIcon), "") << c.height << " " << c.creatinine;
+    }
+    EXPECT_TRUE(catcher.messages.isEmpty());
 }
 
 // The specific gravity is read as one number: 1018 and 1,018 both give 18

@@ -238,8 +238,8 @@ TEST_F(Infusion, AdultBurnsCalculateAndAgain)
 TEST_F(Infusion, AdultBurnsPast32BitsWriteNothing)
 {
     showPage(form, names::burnsPage);
-    type(form, names::adultWeight, "100000");
-    type(form, names::adultPercent, "20000");
+    type(form, names::adultWeight, "30000000");
+    type(form, names::adultPercent, "80");
     press(form, names::adultCalc);
     EXPECT_EQ(catcher.messages, QStringList{"Integer overflow."});
     EXPECT_EQ(text(names::evansDay), "");

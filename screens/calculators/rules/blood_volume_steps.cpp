@@ -6,6 +6,7 @@
 // first bad text in that order is the one the message names.
 
 #include "screens/calculators/rules/calculation.h"
+#include "screens/calculators/rules/indicators.h"
 
 #include "framework/core/errors.h"
 
@@ -24,9 +25,8 @@ using calc::Values;
 
 namespace {
 
-// Weight share of blood volume for the whole haematocrits 15 to 90. The table
-// is not monotonic (67 → 10.0, 68 → 10.9; 77 → 10.1, 78 → 9.0; 87 → 7.0,
-// 88 → 7.9): these are its values.
+// Weight share of blood volume for the whole haematocrits 15 to 90; it never
+// grows with the haematocrit.
 constexpr int kFirstHaematocrit = 15;
 constexpr std::array<double, 76> kShareByHaematocrit = {
     /* 15 */ 19.3, 19.1, 18.9, 18.7, 18.5,
@@ -34,9 +34,9 @@ constexpr std::array<double, 76> kShareByHaematocrit = {
     /* 30 */ 16.3, 16.1, 15.9, 15.7, 15.5, 15.3, 15.2, 15.0, 14.7, 14.5,
     /* 40 */ 14.3, 14.0, 13.9, 13.8, 13.8, 13.8, 13.7, 13.7, 13.6, 13.5,
     /* 50 */ 13.4, 13.3, 13.3, 13.2, 13.1, 13.0, 12.7, 12.4, 12.1, 11.8,
-    /* 60 */ 11.5, 11.2, 10.9, 10.7, 10.5, 10.3, 10.1, 10.0, 10.9, 10.8,
-    /* 70 */ 10.7, 10.7, 10.6, 10.5, 10.4, 10.3, 10.2, 10.1, 9.0,  8.9,
-    /* 80 */ 8.7,  8.6,  8.5,  8.4,  8.3,  8.2,  8.1,  7.0,  7.9,  7.9,
+    /* 60 */ 11.5, 11.2, 10.9, 10.7, 10.5, 10.3, 10.1, 10.0, 9.9,  9.8,
+    /* 70 */ 9.7,  9.7,  9.6,  9.5,  9.4,  9.3,  9.2,  9.1,  9.0,  8.9,
+    /* 80 */ 8.7,  8.6,  8.5,  8.4,  8.3,  8.2,  8.1,  8.0,  7.9,  7.9,
     /* 90 */ 7.8,
 };
 
@@ -90,9 +90,10 @@ std::vector<Step> bloodVolumeSteps()
                                const double d = v(names::weight) * 0.6;
                                return fdiv(142 * d, v(names::sodium));
                            }},
+                          // Normal water minus actual water: negative is an excess.
                           {names::waterDeficit, fixed(5, 2), [](const Values &v) {
                                const double e = 1 - fdiv(142, v(names::sodium));
-                               return (v(names::weight) * 0.6 * e) * (-1);
+                               return v(names::weight) * 0.6 * e;
                            }}}));
     steps.push_back(step(23, {}, false, {names::totalWater, names::extracellularWater},
                          {{names::intracellularWater, fixed(5, 2),
@@ -220,20 +221,25 @@ std::vector<Step> bloodVolumeSteps()
     steps.push_back(step(43, {}, false, {names::baseExcess},
                          {{names::standardBicarbonate, fixed(5, 2),
                            [](const Values &v) { return v(names::baseExcess) * 0.8963 + 24.29; }}}));
+    // Bicarbonate is given only in acidosis: a base excess below 0, a
+    // standard bicarbonate below 24; otherwise the volume is 0.
     steps.push_back(step(44, {names::weight}, false, {names::baseExcess},
                          {{names::bicarbonate84ByBaseExcess, fixed(5, 1),
                            [](const Values &v) {
                                const double weight = v(names::weight);
-                               return weight * v(names::baseExcess) / 3;
+                               const double baseExcess = v(names::baseExcess);
+                               return doseFor(-baseExcess, weight * -baseExcess / 3);
                            }},
                           {names::bicarbonate5ByBaseExcess, fixed(5, 1), [](const Values &v) {
                                const double weight = v(names::weight);
-                               return weight * v(names::baseExcess) / 2;
+                               const double baseExcess = v(names::baseExcess);
+                               return doseFor(-baseExcess, weight * -baseExcess / 2);
                            }}}));
     steps.push_back(step(45, {names::weight}, false, {names::standardBicarbonate},
                          {{names::bicarbonate84ByBicarbonate, fixed(5, 1), [](const Values &v) {
                                const double weight = v(names::weight);
-                               return weight * (-(24 - v(names::standardBicarbonate))) * 0.2;
+                               const double lack = 24 - v(names::standardBicarbonate);
+                               return doseFor(lack, weight * lack * 0.2);
                            }}}));
     return steps;
 }
@@ -254,7 +260,7 @@ std::vector<calc::IconRow> bloodVolumeIcons()
         {names::creatinineClearanceIcon, names::creatinineClearance, range(80, 160)},
         {names::bufferBasesIcon, names::bufferBases, range(40, 60)},
         {names::baseExcessIcon, names::baseExcess, range(-3, 2.5)},
-        {names::standardBicarbonateIcon, names::standardBicarbonate, range(25, 28)},
+        {names::standardBicarbonateIcon, names::standardBicarbonate, range(22, 26)},
     };
 }
 

@@ -23,6 +23,9 @@ using calc::Values;
 
 namespace {
 
+// Potassium in a 7,5% potassium chloride solution, mmol/ml.
+constexpr double kPotassiumChlorideMmolPerMl = 1.0;
+
 // A grade by thresholds of its own: `above` when the value exceeds `limit`,
 // else `atOrBelow`.
 calc::Grade overLimit(double limit, Picture above, Picture atOrBelow)
@@ -240,19 +243,26 @@ std::vector<Step> generalSteps()
                                return lymphocytes / eosinophils;
                            }}}));
 
-    // Bottom frame "Кровь:"
-    steps.push_back(
-        step(13, {names::potassium, names::weight}, false, {},
-             {{names::potassiumDeficit, fixed(3, 1),
-               [](const Values &v) {
-                   const double weight = v(names::weight);
-                   return weight * (4.5 - v(names::potassium)) * 0.4;
-               }},
-              {names::potassiumChloride, fixed(3, 1), [](const Values &v) { return v(names::potassiumDeficit) / 1.5; }},
-              {names::glucoseForPotassium, fixed(6, 1), [](const Values &v) {
-                   const double weight = v(names::weight);
-                   return weight * ((v(names::potassium) - 4.2) / 0.25) * 0.2 * 10;
-               }}}));
+    // Bottom frame "Кровь:". A deficit keeps its sign (below 0 an excess);
+    // the solution that corrects it is proposed only while it is there.
+    // 7,5% KCl holds 1,0 mmol of potassium per ml.
+    steps.push_back(step(13, {names::potassium, names::weight}, false, {},
+                         {{names::potassiumDeficit, fixed(3, 1),
+                           [](const Values &v) {
+                               const double weight = v(names::weight);
+                               return weight * (4.5 - v(names::potassium)) * 0.4;
+                           }},
+                          {names::potassiumChloride, fixed(3, 1),
+                           [](const Values &v) {
+                               const double deficit = v(names::potassiumDeficit);
+                               return doseFor(deficit, deficit / kPotassiumChlorideMmolPerMl);
+                           }},
+                          // Glucose moves potassium into the cells: above 4,2 only.
+                          {names::glucoseForPotassium, fixed(6, 1), [](const Values &v) {
+                               const double weight = v(names::weight);
+                               const double excess = v(names::potassium) - 4.2;
+                               return doseFor(excess, weight * (excess / 0.25) * 0.2 * 10);
+                           }}}));
     steps.push_back(step(14, {names::sodium, names::weight}, false, {},
                          {{names::sodiumDeficit, fixed(3, 1),
                            [](const Values &v) {
@@ -261,26 +271,31 @@ std::vector<Step> generalSteps()
                            }},
                           {names::sodiumChloride10, fixed(3, 1), [](const Values &v) {
                                const double weight = v(names::weight);
-                               return weight * (142 - v(names::sodium)) * 0.12;
+                               const double lack = weight * (142 - v(names::sodium));
+                               return doseFor(lack, lack * 0.12);
                            }}}));
     steps.push_back(step(15, {names::calcium, names::totalProtein}, false, {},
                          {{names::ionisedCalcium, fixed(4, 1), [](const Values &v) {
                                const double calcium = v(names::calcium);
                                return fdiv(calcium * 97.2, v(names::totalProtein) + 116.7);
                            }}}));
-    steps.push_back(step(
-        16, {names::chloride, names::weight}, false, {},
-        {{names::chlorideDeficit, fixed(5, 1),
-          [](const Values &v) {
-              const double weight = v(names::weight);
-              return weight * (100 - v(names::chloride)) * 0.27;
-          }},
-         {names::sodiumChloride09, fixed(5, 1), [](const Values &v) { return v(names::chlorideDeficit) / 154; }}}));
-    steps.push_back(
-        step(18, {names::weight}, false, {names::baseExcess}, {{names::chlorideNeed, fixed(4, 1), [](const Values &v) {
-                                                                    const double weight = v(names::weight);
-                                                                    return weight * v(names::baseExcess) * 0.3;
-                                                                }}}));
+    steps.push_back(step(16, {names::chloride, names::weight}, false, {},
+                         {{names::chlorideDeficit, fixed(5, 1),
+                           [](const Values &v) {
+                               const double weight = v(names::weight);
+                               return weight * (100 - v(names::chloride)) * 0.27;
+                           }},
+                          {names::sodiumChloride09, fixed(5, 1), [](const Values &v) {
+                               const double deficit = v(names::chlorideDeficit);
+                               return doseFor(deficit, deficit / 154);
+                           }}}));
+    // Chloride is given in alkalosis: a base excess above 0.
+    steps.push_back(step(18, {names::weight}, false, {names::baseExcess},
+                         {{names::chlorideNeed, fixed(4, 1), [](const Values &v) {
+                               const double weight = v(names::weight);
+                               const double baseExcess = v(names::baseExcess);
+                               return doseFor(baseExcess, weight * baseExcess * 0.3);
+                           }}}));
     steps.push_back(step(19, {names::sodium, names::glucose, names::urea}, false, {},
                          {{names::plasmaOsmolarity, fixed(5, 1), [](const Values &v) {
                                const double urea = v(names::urea);
@@ -319,13 +334,13 @@ std::vector<calc::IconRow> generalIcons()
         {names::cellHaemoglobinConcentrationIcon, names::cellHaemoglobinConcentration, range(32.6, 37)},
         {names::lorieCoefficientIcon, names::lorieCoefficient, range(8, 18.6)},
         {names::schmidtCoefficientIcon, names::schmidtCoefficient, gradeSchmidt},
-        {names::ritisCoefficientIcon, names::ritisCoefficient, range(0.6, 0.8)},
+        {names::ritisCoefficientIcon, names::ritisCoefficient, range(0.91, 1.75)},
         {names::leucocyteIntoxicationIndexIcon, names::leucocyteIntoxicationIndex, range(0.3, 1.5)},
         {names::leucocyteShiftIndexIcon, names::leucocyteShiftIndex, range(1.5, 2.5)},
         {names::haematologicIntoxicationIndexIcon, names::haematologicIntoxicationIndex, range(0.6, 0.8)},
         {names::lymphocyteIndexIcon, names::lymphocyteIndex, range(0.52, 0.62)},
         {names::nonspecificToSpecificIcon, names::nonspecificToSpecific, range(9.5, 11.5)},
-        {names::delayedToImmediateIcon, names::delayedToImmediate, range(0.6, 0.8)},
+        {names::delayedToImmediateIcon, names::delayedToImmediate, range(13, 23)},
         {names::nuclearIntoxicationIndexIcon, names::nuclearIntoxicationIndex,
          overLimit(0.3, Picture::Above, Picture::Normal)},
         {names::ionisedCalciumIcon, names::ionisedCalcium, range(1.1, 1.3)},

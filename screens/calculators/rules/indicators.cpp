@@ -68,4 +68,6 @@ std::optional<double> gravityPoints(double gravity)
     return std::nullopt;
 }
 
+double doseFor(double need, double dose) { return need > 0 ? dose : 0; }
+
 } // namespace tes::calculators

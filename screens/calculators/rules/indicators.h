@@ -1,7 +1,8 @@
 #pragma once
 // Lookup tables and conversions of the calculation run that need no screen:
 // the leucocyte and sedimentation coefficients of the haematologic
-// intoxication index, and the points of a urine specific gravity.
+// intoxication index, the points of a urine specific gravity, and the rule
+// for the volumes of solutions the run proposes to give.
 
 #include <optional>
 
@@ -19,5 +20,10 @@ std::optional<double> sedimentationCoefficient(double rate);
 // 1000 ≤ x < 1100, (x − 1) × 1000 rounded to a whole for 1 ≤ x < 1,1; none
 // for any other number.
 std::optional<double> gravityPoints(double gravity);
+
+// A volume or amount of a solution to give: `dose` while what it corrects is
+// there (`need` above 0), else 0. Never a negative volume: a deficit below 0
+// is an excess, and the solution is not given.
+double doseFor(double need, double dose);
 
 } // namespace tes::calculators

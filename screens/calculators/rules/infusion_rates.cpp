@@ -58,7 +58,8 @@ std::vector<InfusionConverter> makeConverters()
           number(
               {}, [](S &s) { return mul(s.named("v"), 60); }, 5, 1, " - мл/час.")}});
 
-    // mg/kg/h (BitBtn5Click): every number without decimals.
+    // mg/kg/h (BitBtn5Click): the concentration and the per-minute values
+    // with two decimals, the per-hour values and the drops with one.
     all.push_back({names::mgKgHourCount,
                    "TabSheet8",
                    "мг\\кг\\час",
@@ -69,19 +70,19 @@ std::vector<InfusionConverter> makeConverters()
                    {number(
                         {names::mgKgHourDrugMg, names::mgKgHourSolventMl},
                         [](S &s) { return s.let("k", fdiv(s(names::mgKgHourDrugMg), s(names::mgKgHourSolventMl))); }, 5,
-                        0, " - мг. в 1 мл. готового раствора!"),
+                        2, " - мг. в 1 мл. готового раствора!"),
                     number(
                         {names::mgKgHourRate, names::mgKgHourWeight},
-                        [](S &s) { return s.let("m", mul(s(names::mgKgHourWeight), s(names::mgKgHourRate))); }, 5, 0,
+                        [](S &s) { return s.let("m", mul(s(names::mgKgHourWeight), s(names::mgKgHourRate))); }, 5, 1,
                         " - мг/час."),
                     number(
-                        {}, [](S &s) { return fdiv(s.named("m"), 60); }, 5, 0, " - мг/мин."),
+                        {}, [](S &s) { return fdiv(s.named("m"), 60); }, 5, 2, " - мг/мин."),
                     number(
-                        {}, [](S &s) { return s.let("h", fdiv(s.named("m"), s.named("k"))); }, 5, 0, " - мл/час."),
+                        {}, [](S &s) { return s.let("h", fdiv(s.named("m"), s.named("k"))); }, 5, 1, " - мл/час."),
                     number(
-                        {}, [](S &s) { return s.let("n", fdiv(s.named("h"), 60)); }, 5, 0, " - мл/мин."),
+                        {}, [](S &s) { return s.let("n", fdiv(s.named("h"), 60)); }, 5, 2, " - мл/мин."),
                     number(
-                        {}, [](S &s) { return mul(kDropsPerMl, s.named("n")); }, 5, 0, " - кап/мин.")}});
+                        {}, [](S &s) { return mul(kDropsPerMl, s.named("n")); }, 5, 1, " - кап/мин.")}});
 
     // mg/min (BitBtn6Click).
     all.push_back(

@@ -22,6 +22,10 @@ using calc::Values;
 
 namespace {
 
+// Expected daily urinary creatinine per kg of ideal weight, mmol.
+constexpr double kMaleCreatinineMmolPerKg = 0.20;
+constexpr double kFemaleCreatinineMmolPerKg = 0.16;
+
 // Minute diuresis, ml/min.
 double minuteDiuresis(const Values &v) { return v(names::urineVolume) / 24 / 60; }
 
@@ -141,9 +145,15 @@ std::vector<Step> urineSteps()
                          const double potassiumRatio = fdiv(urinePotassium, v(names::potassium));
                          return fdiv(creatinine * potassiumRatio, concentration(v, names::urineCreatinine)) * 100;
                      }}}));
-    steps.push_back(step(62, {names::urineCreatinine}, false, {},
-                         {{names::creatinineHeightIndex, fixed(5, 1),
-                           [](const Values &v) { return (v(names::urineCreatinine) / 4.4) * 100; }}}));
+    // The daily creatinine over the one expected for the ideal weight of the
+    // patient's height (as shown): 0,20 mmol/kg a day for a man, 0,16 for a
+    // woman.
+    steps.push_back(step(62, {names::urineCreatinine}, true, {names::idealWeight},
+                         {{names::creatinineHeightIndex, fixed(5, 1), [](const Values &v) {
+                               const double urineCreatinine = v(names::urineCreatinine);
+                               const double perKg = v.male() ? kMaleCreatinineMmolPerKg : kFemaleCreatinineMmolPerKg;
+                               return fdiv(urineCreatinine, v(names::idealWeight) * perKg) * 100;
+                           }}}));
     steps.push_back(step(63, {names::urineSodium, names::urineVolume}, false, {},
                          {{names::urineAldosterone, fixed(5, 1), [](const Values &v) {
                                const double u = concentration(v, names::urineSodium);

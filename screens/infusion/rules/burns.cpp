@@ -4,12 +4,21 @@
 #include "screens/infusion/infusion_names.h"
 #include "screens/infusion/rules/infusion_rules.h"
 
+#include <algorithm>
+
 namespace tes::infusion {
+
+namespace {
+
+// Evans counts burns over half the body surface as half of it.
+constexpr long long kEvansMaxPercent = 50;
+
+} // namespace
 
 AdultBurns adultBurns(long long weight, long long percent)
 {
     const long long w = weight;
-    const long long p = percent;
+    const long long p = std::min(percent, kEvansMaxPercent);
     return {
         .day = calc::intResult((p + p) * w + 2000),
         .colloids = calc::intResult(p * w),

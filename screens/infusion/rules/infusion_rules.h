@@ -77,7 +77,7 @@ calc::Press redfordPress();
 // Burns
 
 struct AdultBurns {
-    int day, colloids, crystalloids;          // A. J. Evans
+    int day, colloids, crystalloids;          // A. J. Evans, burns over 50 % counted as 50 %
     int total48h, first12h, next12h, next24h; // F. D. Moore
 };
 // Raises "Integer overflow" when a result does not fit 32 bits.
