@@ -12,6 +12,7 @@
 // Points are integers in the page's unit (1, tenths, hundredths): a total of
 // decimal weights is exact before it is compared with a threshold.
 
+#include "framework/core/look.h"
 #include "framework/core/tally.h"
 
 #include <QString>
@@ -140,6 +141,7 @@ struct GradeTable {
     QString caption = {};
     bool ownRow = false;  // a wide label on a row of its own under the other results
     bool centred = false; // its text centred
+    Look look = Look::result;
 };
 const Band *bandOf(const GradeTable &table, long long total);
 

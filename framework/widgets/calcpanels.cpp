@@ -1,6 +1,7 @@
 #include "framework/widgets/calcpanels.h"
 
 #include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
 
 #include <QGridLayout>
@@ -13,7 +14,6 @@
 namespace tes {
 
 namespace {
-const QColor kBlack{0, 0, 0};
 const QSize kResultSize{96, 19};
 } // namespace
 
@@ -21,8 +21,7 @@ QLabel *makeResultLabel(const QString &name)
 {
     QLabel *label = makeLabel(name, QString());
     label->setFixedSize(kResultSize);
-    setBackground(label, kBlack);
-    setTextColour(label, colour::kLime);
+    applyLook(label, Look::panelResult);
     return label;
 }
 
@@ -75,7 +74,7 @@ QGroupBox *makeResultFrame(const ResultFrame &frame)
     layout->addLayout(grid);
     if (!frame.heading.isEmpty()) {
         QLabel *heading = makeLabel(frame.headingName, frame.heading);
-        setFontStyle(heading, 0, true);
+        applyLook(heading, Look::frameHeading);
         layout->addWidget(heading);
     }
     for (const ResultPanel &panel : frame.after)

@@ -3,6 +3,7 @@
 #include "framework/core/numbers.h"
 #include "framework/widgets/calccycle.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
@@ -48,8 +49,7 @@ void Page::build(QWidget *host)
     layout_ = new QVBoxLayout(host);
     if (!def_.heading.isEmpty()) {
         QLabel *heading = makeLabel(def_.headingName, def_.heading);
-        setTextColour(heading, colour::kMaroon);
-        setFontStyle(heading, 19, true);
+        applyLook(heading, Look::pageHeading);
         heading->setWordWrap(true);
         layout_->addWidget(heading);
     }
@@ -83,7 +83,7 @@ void Page::build(QWidget *host)
     auto *results = new QHBoxLayout;
     results->addStretch();
     if (!def_.resultLabel.isEmpty()) {
-        result_ = makeResultLabel(def_.resultLabel, def_.resultStart, 16);
+        result_ = makeResultLabel(def_.resultLabel, def_.resultStart, def_.resultLook);
         result_->setMinimumWidth(300);
         results->addWidget(def_.resultGroup.isEmpty() && def_.resultGroupCaption.isEmpty()
                                ? static_cast<QWidget *>(result_)
@@ -91,8 +91,7 @@ void Page::build(QWidget *host)
         controls_[def_.resultLabel] = result_;
     }
     if (!def_.totalLabel.isEmpty()) {
-        total_ = makeResultLabel(def_.totalLabel, QString(), 32);
-        total_->setAlignment(Qt::AlignCenter);
+        total_ = makeResultLabel(def_.totalLabel, QString(), def_.totalLook);
         total_->setMinimumSize(120, 44);
         results->addWidget(framed(def_.totalGroup, def_.totalCaption, total_));
         controls_[def_.totalLabel] = total_;
@@ -101,7 +100,7 @@ void Page::build(QWidget *host)
     for (const GradeTable &table : def_.grades) {
         if (controls_.count(table.label))
             continue; // the label is already the total's or the conclusion's
-        QLabel *grade = makeResultLabel(table.label, QString(), 16);
+        QLabel *grade = makeResultLabel(table.label, QString(), table.look);
         grade->setMinimumWidth(table.ownRow ? 500 : 200);
         if (table.centred)
             grade->setAlignment(Qt::AlignCenter);
@@ -153,8 +152,7 @@ void Page::build(QWidget *host)
             bar->setTextVisible(false);
             rows->addWidget(bar, r, 1);
             QLabel *value = makeLabel(c.valueName, QString());
-            setTextColour(value, colour::kRed);
-            setFontStyle(value, 0, true);
+            applyLook(value, Look::share);
             value->setMinimumWidth(40);
             rows->addWidget(value, r, 2);
             bars_.push_back(bar);
@@ -167,11 +165,10 @@ void Page::build(QWidget *host)
     layout_->addStretch();
 }
 
-QLabel *Page::makeResultLabel(const QString &name, const QString &start, int pixelSize)
+QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)
 {
     QLabel *label = makeLabel(name, start);
-    setTextColour(label, colour::kRed);
-    setFontStyle(label, pixelSize, true);
+    applyLook(label, look);
     label->setMinimumHeight(24);
     return label;
 }

@@ -93,8 +93,9 @@ struct PageDef {
     std::vector<Conclusion> conclusions = {};
     QString resultGroup = {};
     QString resultGroupCaption = {};
-    QString resultLabel = {};  // empty: no conclusion label
-    QString resultStart = {};  // its text at start
+    QString resultLabel = {}; // empty: no conclusion label
+    QString resultStart = {}; // its text at start
+    Look resultLook = Look::result;
     QString percentGroup = {}; // empty: no percent panel
 
     // Score results: the total and grade tables.
@@ -102,6 +103,7 @@ struct PageDef {
     QString totalGroup = {};
     QString totalCaption = QStringLiteral("Сумма баллов:");
     QString totalLabel = {}; // empty: the total is not shown
+    Look totalLook = Look::total;
     TotalFormat format = {};
     std::vector<GradeTable> grades = {};
 
@@ -169,7 +171,7 @@ signals:
 private:
     void build(QWidget *host);
     QWidget *makeInput(const Input &input, QWidget *parent);
-    QLabel *makeResultLabel(const QString &name, const QString &start, int pixelSize);
+    QLabel *makeResultLabel(const QString &name, const QString &start, Look look);
     void runStep(Step step);
     void writeConclusion();
     void fillPercent();

@@ -20,6 +20,9 @@ inline const QColor kLime{0, 255, 0};
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kMoneyGreen{192, 220, 192};
 inline const QColor kSkyBlue{166, 202, 240};
+inline const QColor kYellow{255, 255, 0};
+inline const QColor kCrimson{220, 20, 60};
+inline const QColor kStarGreen{0, 170, 0};
 } // namespace colour
 
 QLabel *makeLabel(const QString &objectName, const QString &text, QWidget *parent = nullptr);

@@ -6,6 +6,7 @@
 #include "framework/widgets/calcpanels.h"
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
 #include "screens/calculators/calc_data.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,8 +40,6 @@ namespace names = calculators::names;
 namespace {
 
 constexpr int kHintTimeMs = 10000;
-const QColor kYellow{255, 255, 0};
-const QColor kCrimson{220, 20, 60};
 
 // The palette's images; a result icon copies its picture from one of them.
 struct PaletteImage {
@@ -89,11 +87,11 @@ QPixmap drawPicture(calc::Picture picture)
     painter.setPen(Qt::NoPen);
     switch (picture) {
     case calc::Picture::Normal:
-        painter.setBrush(QColor(0, 170, 0));
+        painter.setBrush(colour::kStarGreen);
         painter.drawPolygon(star({8, 8.5}, 7.8, 3.2));
         break;
     case calc::Picture::Borderline:
-        painter.setBrush(kCrimson);
+        painter.setBrush(colour::kCrimson);
         painter.drawPolygon(star({8, 8.5}, 7.8, 3.2));
         break;
     case calc::Picture::Above:
@@ -123,9 +121,7 @@ QLineEdit *makeInput(const QString &name)
     auto *edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setFixedWidth(56);
-    setBackground(edit, colour::kNavy);
-    setTextColour(edit, kYellow);
-    setFontStyle(edit, 0, true);
+    applyLook(edit, Look::inputOnNavy);
     return edit;
 }
 
@@ -230,7 +226,7 @@ void TForm12::buildInputPage(QWidget *page)
     QPushButton *clear = makeButton(names::clear, "Очистить!");
     for (QPushButton *b : {calculate, clear}) {
         b->setMinimumSize(140, 36);
-        setFontStyle(b, 0, true);
+        applyLook(b, Look::strongButton);
         buttons->addWidget(b);
     }
     rightColumn->addLayout(buttons);
@@ -366,9 +362,7 @@ void TForm12::ComboBox1Change()
 
 void TForm12::FormActivate()
 {
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, Qt::white);
-    QToolTip::setPalette(tips);
+    applyHintLook();
     // The hint time holds for every control of the application.
     setHintTime(kHintTimeMs);
     for (const calculators::ControlHint &hint : calculators::activationHints()) {

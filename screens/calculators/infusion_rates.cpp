@@ -2,6 +2,7 @@
 
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
@@ -37,9 +38,7 @@ QPlainTextEdit *makeOutputBox(QWidget *&panel)
     QPlainTextEdit *memo = makeTextBox(names::rateLines, {}, 0, true, frame);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setBackground(memo, colour::kNavy);
-    setTextColour(memo, colour::kLime);
-    setFontStyle(memo, 15, true);
+    applyLook(memo, Look::memoOnNavy);
     layout->addWidget(memo);
     panel = frame;
     return memo;
@@ -56,8 +55,7 @@ void buildConverter(const InfusionConverter &converter, QWidget *host, QWidget *
         QLabel *caption = makeLabel(input.field + QStringLiteral("Caption"), input.caption);
         auto *edit = new QLineEdit;
         edit->setObjectName(input.field);
-        setBackground(edit, colour::kNavy);
-        setTextColour(edit, colour::kRed);
+        applyLook(edit, Look::rateInput);
         caption->setBuddy(edit);
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
@@ -81,8 +79,7 @@ void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
     QLabel *heading = makeLabel(QStringLiteral("infusionHeading"), QStringLiteral("Расчет скорости инфузии:"));
-    setTextColour(heading, colour::kNavy);
-    setFontStyle(heading, 19, true);
+    applyLook(heading, Look::navyHeading);
     layout->addWidget(heading);
 
     auto *row = new QHBoxLayout;

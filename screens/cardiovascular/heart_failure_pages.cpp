@@ -4,6 +4,7 @@
 
 #include "framework/widgets/hoverlist.h"
 #include "framework/widgets/hovertexts.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
 #include "screens/cardiovascular/cardiovascular_names.h"
@@ -64,8 +65,7 @@ HoverTextsDef killipList()
 QLabel *title(const QString &name, const QString &text)
 {
     QLabel *label = makeLabel(name, text);
-    setTextColour(label, colour::kMaroon);
-    setFontStyle(label, 19, true);
+    applyLook(label, Look::pageHeading);
     label->setWordWrap(true);
     return label;
 }
@@ -83,7 +83,7 @@ void stack(QGroupBox *group, const std::vector<HoverLabel *> &labels)
 {
     auto *layout = new QVBoxLayout(group);
     for (HoverLabel *label : labels) {
-        setFontStyle(label, 16, true);
+        applyLook(label, Look::classItem);
         layout->addWidget(label);
     }
     layout->addStretch();
@@ -93,9 +93,7 @@ QLineEdit *valueField(const QString &name)
 {
     auto *field = new QLineEdit;
     field->setObjectName(name);
-    setTextColour(field, colour::kRed);
-    setBackground(field, colour::kNavy);
-    setFontStyle(field, 16, true);
+    applyLook(field, Look::fieldOnNavy);
     return field;
 }
 

@@ -3,6 +3,7 @@
 // liver cirrhosis versus congestive liver with its percent panel.
 
 #include "framework/core/numbers.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
 #include "screens/digestive/digestive_names.h"
 #include "screens/digestive/digestive_pages.h"
@@ -270,7 +271,7 @@ void writeAlcoholScore(kit::Page &page)
     const AlcoholScore score = scoreOf(page);
     page.setText(names::alcoholVerdict, score.abuse ? kAbuse : kNoAbuse);
     QLabel *total = page.label(names::alcoholScore);
-    setTextColour(total, score.abuse ? colour::kRed : colour::kGreen);
+    applyLook(total, score.abuse ? Look::scoreAlarm : Look::scoreClear);
     total->setText(generalText(score.total, decimalSeparator()));
 }
 
@@ -297,6 +298,7 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .resultGroup = "GroupBox15",
          .resultGroupCaption = "Заключение:",
          .resultLabel = names::alcoholVerdict,
+         .resultLook = Look::conclusion,
          .calcName = names::alcoholCalc,
          .againName = names::alcoholAgain,
          .steps = {kit::Step::ShowAgain, kit::Step::Hook},
@@ -304,7 +306,6 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .onCalculate = writeAlcoholScore,
          .onAgain = clearAlcoholScore});
     QLabel *verdict = page->label(names::alcoholVerdict);
-    setTextColour(verdict, colour::kMaroon);
     verdict->setMinimumWidth(640); // the longer verdict, with its leading spaces
 
     row = 0;
@@ -316,8 +317,7 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
         row += 2;
     }
     QLabel *score = makeLabel(names::alcoholScore, QString());
-    setFontStyle(score, 40, true);
-    score->setAlignment(Qt::AlignCenter);
+    applyLook(score, Look::scoreFigure);
     score->setMinimumHeight(60);
     page->inputGrid()->addWidget(score, row, 1, 4, 1);
     page->adopt(score);

@@ -69,9 +69,9 @@ void buildBloodLossPage(SectionScreen &, QWidget *page)
     // The boxes can be typed into; the page only writes them.
     auto *boxes = new QVBoxLayout;
     boxes->setSpacing(0);
-    boxes->addWidget(makeLinesBox(names::shockIndexLines, colour::kRed, false));
-    boxes->addWidget(makeLinesBox(names::haematocritLines, colour::kLime, false));
-    boxes->addWidget(makeLinesBox(names::haemoglobinLines, kYellow, false));
+    boxes->addWidget(makeLinesBox(names::shockIndexLines, Look::alarmLinesOnNavy, false));
+    boxes->addWidget(makeLinesBox(names::haematocritLines, Look::linesOnNavy, false));
+    boxes->addWidget(makeLinesBox(names::haemoglobinLines, Look::valueLinesOnNavy, false));
     layout->addLayout(boxes, 3);
 
     QObject::connect(count, &QPushButton::clicked, page, [page] {

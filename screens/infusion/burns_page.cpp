@@ -64,7 +64,7 @@ QGroupBox *resultFrame(const QString &name, const QString &caption, const Result
     auto *grid = new QGridLayout(frame);
     int row = 0;
     for (const ResultField *f = begin; f != end; ++f, ++row) {
-        QLineEdit *field = makeOutputField(f->field, colour::kLime);
+        QLineEdit *field = makeOutputField(f->field, Look::outputOnBlack);
         QLabel *label =
             makeLabel(QString::fromUtf8(f->field) + QStringLiteral("Caption"), QString::fromUtf8(f->caption));
         label->setBuddy(field);
@@ -165,8 +165,8 @@ QGroupBox *childrenHalf(SectionScreen &screen, QWidget *page)
     layout->addWidget(makeSelector(screen, names::childAge, childAgeItems(), kChildAgePrompt, {}, nullptr));
     layout->addWidget(makeField(names::childWeight, kChildWeightPrompt));
     layout->addWidget(makeField(names::childPercent, kChildPercentPrompt));
-    layout->addWidget(
-        framed(QStringLiteral("V физиологической потребности:"), makeOutputField(names::childNeed, kYellow)));
+    layout->addWidget(framed(QStringLiteral("V физиологической потребности:"),
+                             makeOutputField(names::childNeed, Look::valueOnBlack)));
     layout->addWidget(resultFrame(QStringLiteral("darrowFrame"), QStringLiteral("Формула D.C. Darrow:"),
                                   std::begin(kDarrow), std::end(kDarrow)));
     layout->addStretch(1);

@@ -1,5 +1,6 @@
 #include "screens/infusion/infusion_widgets.h"
 
+#include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
 
 #include <QCheckBox>
@@ -20,14 +21,12 @@ QLineEdit *makeField(const QString &name, const QString &text)
     return edit;
 }
 
-QLineEdit *makeOutputField(const QString &name, const QColor &colour)
+QLineEdit *makeOutputField(const QString &name, Look look)
 {
     QLineEdit *edit = makeField(name);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
-    setBackground(edit, Qt::black);
-    setTextColour(edit, colour);
-    setFontStyle(edit, 0, true);
+    applyLook(edit, look);
     return edit;
 }
 
@@ -74,24 +73,21 @@ void clearRadioGroup(QGroupBox *group)
     }
 }
 
-QPlainTextEdit *makeLinesBox(const QString &name, const QColor &colour, bool readOnly, int pixelSize)
+QPlainTextEdit *makeLinesBox(const QString &name, Look look, bool readOnly)
 {
     auto *box = new QPlainTextEdit;
     box->setObjectName(name);
     box->setReadOnly(readOnly);
     box->setFrameShape(QFrame::NoFrame);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setBackground(box, kDarkBlue);
-    setTextColour(box, colour);
-    setFontStyle(box, pixelSize, true);
+    applyLook(box, look);
     return box;
 }
 
 QWidget *makeHeading(const QString &name, const QString &text)
 {
     QLabel *heading = makeLabel(name, text);
-    setTextColour(heading, colour::kNavy);
-    setFontStyle(heading, 19, true);
+    applyLook(heading, Look::navyHeading);
     heading->setAlignment(Qt::AlignCenter);
     return heading;
 }

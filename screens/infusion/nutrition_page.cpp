@@ -59,10 +59,10 @@ void buildNutritionPage(SectionScreen &, QWidget *page)
     layout->addLayout(left, 1);
 
     // The plan: lime on dark blue, on a rounded dark blue panel.
-    auto *panel = new Shape(QStringLiteral("nutritionPanel"), kDarkBlue);
+    auto *panel = new Shape(QStringLiteral("nutritionPanel"), colour::kNavy);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(14, 14, 14, 14);
-    panelLayout->addWidget(makeLinesBox(names::nutritionLines, colour::kLime, true, 12));
+    panelLayout->addWidget(makeLinesBox(names::nutritionLines, Look::smallLinesOnNavy, true));
     layout->addWidget(panel, 1);
     layout->setStretch(0, 5);
     layout->setStretch(1, 6);

@@ -3,6 +3,7 @@
 
 #include "framework/widgets/calcclick.h"
 #include "framework/widgets/calccycle.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
 #include "screens/infusion/infusion_names.h"
@@ -117,7 +118,7 @@ QGroupBox *normalFrame()
         makeGroup(QStringLiteral("redfordNormalFrame"), QStringLiteral("Ориентировочные нормальные показатели:"));
     auto *layout = new QVBoxLayout(frame);
     for (const NormalField &f : kNormalFields) {
-        QLineEdit *field = makeOutputField(f.field, colour::kRed);
+        QLineEdit *field = makeOutputField(f.field, Look::referenceOnBlack);
         layout->addWidget(framed(QString::fromUtf8(f.caption), field));
     }
     layout->addStretch(1);
@@ -131,10 +132,8 @@ QGroupBox *conclusionFrame()
     QLabel *caption = makeLabel(names::redfordResultCaption, QStringLiteral("Объем инфузионной терапии составляет="));
     caption->hide();
     QLabel *result = makeLabel(names::redfordResult, {});
-    for (QLabel *label : {caption, result}) {
-        setFontStyle(label, 17, true);
-        setTextColour(label, colour::kMaroon);
-    }
+    for (QLabel *label : {caption, result})
+        applyLook(label, Look::subHeading);
     layout->addWidget(caption);
     layout->addWidget(result, 1);
     return frame;

@@ -1,5 +1,6 @@
 #include "screens/nervous/page_quirks.h"
 
+#include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
 
@@ -37,8 +38,7 @@ void captionAbove(kit::Page &page, const QString &result, QLabel *caption)
 void addHeadingLine(kit::Page &page, const QString &name, const QString &text)
 {
     QLabel *heading = makeLabel(name, text);
-    setTextColour(heading, colour::kMaroon);
-    setFontStyle(heading, 19, true);
+    applyLook(heading, Look::pageHeading);
     heading->setWordWrap(true);
     page.layout()->insertWidget(1, heading);
     page.adopt(heading);

@@ -3,6 +3,7 @@
 // consciousness and pupils, and the brain-death criteria.
 
 #include "framework/widgets/hoverlist.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
@@ -197,21 +198,17 @@ HoverListDef pupilsList()
         .normal = colour::kMaroon};
 }
 
-QLabel *heading(const QString &name, const QString &text, const QColor &colour)
+QLabel *heading(const QString &name, const QString &text, Look look)
 {
     QLabel *label = makeLabel(name, text);
-    setTextColour(label, colour);
-    setFontStyle(label, 15, true);
+    applyLook(label, look);
     return label;
 }
 
-QPlainTextEdit *visibleBox(const QString &name, int lines, const QColor &text, const QColor &background,
-                           QWidget *parent, int pixelSize = 0)
+QPlainTextEdit *visibleBox(const QString &name, int lines, Look look, QWidget *parent)
 {
     QPlainTextEdit *box = makeTextBox(name, {}, lines, true, parent);
-    setTextColour(box, text);
-    setBackground(box, background);
-    setFontStyle(box, pixelSize, true);
+    applyLook(box, look);
     if (lines > 0) // tall enough for its lines, no more
         box->setFixedHeight(lines * box->fontMetrics().lineSpacing() +
                             2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin())) + 2);
@@ -233,10 +230,10 @@ void buildCordLevelPage(SectionScreen &, QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
     for (const Numbered &list : kCordLevels) {
-        layout->addWidget(heading(list.headingName, list.heading, colour::kRed));
+        layout->addWidget(heading(list.headingName, list.heading, Look::levelHeading));
         for (int i = 0; i < list.items.size(); ++i) {
             QLabel *item = makeLabel(QStringLiteral("Label%1").arg(list.firstLabel + i), list.items[i]);
-            setTextColour(item, colour::kNavy);
+            applyLook(item, Look::listItem);
             layout->addWidget(item);
         }
         layout->addSpacing(12);
@@ -248,8 +245,8 @@ void buildPeripheralPage(SectionScreen &screen, QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
-        heading(names::peripheralHeading, "Компрессионные синдромы корешков спиномозговых нервов:", colour::kMaroon));
-    QPlainTextEdit *box = visibleBox(names::peripheralBox, 7, colour::kMaroon, colour::kMoneyGreen, page);
+        heading(names::peripheralHeading, "Компрессионные синдромы корешков спиномозговых нервов:", Look::listHeading));
+    QPlainTextEdit *box = visibleBox(names::peripheralBox, 7, Look::descriptionOnGreen, page);
     auto *list = new HoverList(screen, page, peripheralList(), {box});
     for (HoverLabel *item : list->labels())
         layout->addWidget(item, 0, Qt::AlignLeft);
@@ -261,7 +258,7 @@ void buildPeripheralPage(SectionScreen &screen, QWidget *page)
 void buildSpinalLevelsPage(SectionScreen &screen, QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    QPlainTextEdit *box = visibleBox(names::spinalBox, 7, colour::kMaroon, colour::kSkyBlue, page);
+    QPlainTextEdit *box = visibleBox(names::spinalBox, 7, Look::descriptionOnSky, page);
     auto *list = new HoverList(screen, page, spinalList(), {box});
     for (HoverLabel *item : list->labels())
         layout->addWidget(item, 0, Qt::AlignLeft);
@@ -277,9 +274,9 @@ void buildConsciousnessPage(SectionScreen &screen, QWidget *page)
     panel->setObjectName(names::consciousnessPanel);
     auto *items = new QVBoxLayout(panel);
     auto *boxes = new QVBoxLayout;
-    QPlainTextEdit *definitionBox = visibleBox(names::definitionBox, 4, colour::kNavy, Qt::white, page, 11);
-    QPlainTextEdit *signsBox = visibleBox(names::leadingSignsBox, 2, colour::kNavy, Qt::white, page, 11);
-    QPlainTextEdit *characteristicBox = visibleBox(names::characteristicBox, 9, colour::kNavy, Qt::white, page, 11);
+    QPlainTextEdit *definitionBox = visibleBox(names::definitionBox, 4, Look::descriptionOnWhite, page);
+    QPlainTextEdit *signsBox = visibleBox(names::leadingSignsBox, 2, Look::descriptionOnWhite, page);
+    QPlainTextEdit *characteristicBox = visibleBox(names::characteristicBox, 9, Look::descriptionOnWhite, page);
     boxes->addWidget(framedBox("Определение:", definitionBox));
     boxes->addWidget(framedBox("Ведущие признаки:", signsBox));
     boxes->addWidget(framedBox("Обобщенная клиническая характеристика:", characteristicBox), 1);
@@ -294,7 +291,7 @@ void buildConsciousnessPage(SectionScreen &screen, QWidget *page)
 void buildBrainDeathPage(SectionScreen &, QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    QPlainTextEdit *box = visibleBox(names::brainDeathBox, 0, colour::kLime, colour::kNavy, page);
+    QPlainTextEdit *box = visibleBox(names::brainDeathBox, 0, Look::textOnNavy, page);
     box->setPlainText(kBrainDeathLines.join(u'\n'));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(box);
@@ -303,11 +300,11 @@ void buildBrainDeathPage(SectionScreen &, QWidget *page)
 void buildPupilsPage(SectionScreen &screen, QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading(names::pupilsHeading, "ОЦЕНКА СОСТОЯНИЯ ЗРАЧКОВ У БОЛЬНЫХ В КОМЕ:", colour::kMaroon));
+    layout->addWidget(heading(names::pupilsHeading, "ОЦЕНКА СОСТОЯНИЯ ЗРАЧКОВ У БОЛЬНЫХ В КОМЕ:", Look::listHeading));
     auto *row = new QHBoxLayout;
     QGroupBox *itemsGroup = makeGroup(QString(), "СОСТОЯНИЕ ЗРАЧКОВ:");
     auto *items = new QVBoxLayout(itemsGroup);
-    QPlainTextEdit *box = visibleBox(names::pupilsBox, 12, colour::kNavy, Qt::white, page);
+    QPlainTextEdit *box = visibleBox(names::pupilsBox, 12, Look::readingOnWhite, page);
     auto *list = new HoverList(screen, itemsGroup, pupilsList(), {box});
     for (HoverLabel *item : list->labels())
         items->addWidget(item);

@@ -1,6 +1,7 @@
 // The stroke pages: the kind of stroke from twenty-one findings, and the
 // character of a stroke (haemorrhagic or ischaemic) from weighted signs.
 
+#include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
 #include "screens/nervous/nervous_data.h"
@@ -319,7 +320,7 @@ void buildStrokeCharacterPage(SectionScreen &screen, QWidget *host)
                                 .againName = names::characterClear,
                                 .againText = "Очистить!",
                                 .steps = {kit::Step::ShowAgain, kit::Step::Percent}});
-    setFontStyle(page->inputArea(), 10, false); // thirty long captions in two columns
+    applyLook(page->inputArea(), Look::denseCaptions); // thirty long captions in two columns
 }
 
 } // namespace tes::nervous

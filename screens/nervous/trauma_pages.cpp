@@ -2,6 +2,7 @@
 // score, the causes of death by time of death and the express diagnosis of
 // brain compression.
 
+#include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
 #include "screens/nervous/nervous_data.h"
@@ -365,8 +366,7 @@ void buildDeathCausesPage(SectionScreen &screen, QWidget *host)
     auto *lines = new QVBoxLayout(causes);
     for (const QString &name : names::deathCauses) {
         QLabel *cause = makeLabel(name, QString());
-        setTextColour(cause, colour::kMaroon);
-        setFontStyle(cause, 16, true);
+        applyLook(cause, Look::conclusion);
         lines->addWidget(cause);
         page->adopt(cause);
     }

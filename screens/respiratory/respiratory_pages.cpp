@@ -12,6 +12,7 @@
 
 #include "framework/core/numbers.h"
 #include "framework/widgets/hovertexts.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"
@@ -377,6 +378,7 @@ kit::PageDef lungInjuryScore()
             .totalGroup = n::lungInjury::scoreGroup,
             .totalCaption = "Баллы:",
             .totalLabel = n::lungInjury::score,
+            .totalLook = Look::totalOnBlack,
             .format = {.kind = kit::TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1},
             .grades = {{.label = n::lungInjury::grade,
                         .bands = {{.low = 0, .high = 0, .text = "Нет повреждения легких!"},
@@ -404,7 +406,7 @@ void stackItems(QWidget *area, const std::vector<HoverLabel *> &items)
 {
     auto *column = new QVBoxLayout(area);
     for (HoverLabel *item : items) {
-        setFontStyle(item, 14, true);
+        applyLook(item, Look::strongItem);
         item->setTextFormat(Qt::PlainText);
         item->setWordWrap(true);
         column->addWidget(item);
@@ -415,8 +417,7 @@ void stackItems(QWidget *area, const std::vector<HoverLabel *> &items)
 QLabel *pageTitle(const QString &name, const QString &text)
 {
     QLabel *title = makeLabel(name, text);
-    setTextColour(title, colour::kMaroon);
-    setFontStyle(title, 17, true);
+    applyLook(title, Look::subHeading);
     title->setWordWrap(true);
     return title;
 }
@@ -424,7 +425,7 @@ QLabel *pageTitle(const QString &name, const QString &text)
 QWidget *navyArea(QWidget *group)
 {
     auto *area = new QWidget;
-    setBackground(area, colour::kNavy);
+    applyLook(area, Look::navyArea);
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(area);
     return area;
@@ -445,7 +446,7 @@ void buildBreathingPage(SectionScreen &screen, QWidget *page)
     QGroupBox *patterns = makeGroup(n::breathing::patterns, "Виды дыхания:");
     QPlainTextEdit *description = makeTextBox(n::breathing::description, {}, 1, true);
     description->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setFontStyle(description, 15, false);
+    applyLook(description, Look::description);
     QPlainTextEdit *store = makeTextBox(n::breathing::store, kBreathingStore, kBreathingStore.size(), true, page);
     store->hide();
 
@@ -467,12 +468,11 @@ void buildSpirogramPage(SectionScreen &screen, QWidget *page)
     QGroupBox *measures = makeGroup(n::spirogram::measures, "Показатели:");
     QWidget *items = navyArea(measures);
     QLabel *normalValue = makeLabel(n::spirogram::normalValue, QString());
-    setTextColour(normalValue, colour::kRed);
-    setFontStyle(normalValue, 18, true);
+    applyLook(normalValue, Look::normalValue);
     normalValue->setMinimumHeight(32);
-    auto *norms = new HoverTexts(screen, items,
-                                 {.items = kSpirogramNorms, .normal = colour::kLime, .highlight = QColor(255, 255, 0)},
-                                 {normalValue});
+    auto *norms =
+        new HoverTexts(screen, items, {.items = kSpirogramNorms, .normal = colour::kLime, .highlight = colour::kYellow},
+                       {normalValue});
     stackItems(items, norms->labels());
     norms->clearOnMouseMove(measures);
 
@@ -484,7 +484,7 @@ void buildSpirogramPage(SectionScreen &screen, QWidget *page)
     QGroupBox *tally = makeGroup(n::spirogram::tallyGroup, "Патология легких при изменении показателей спирограммы:");
     auto *tallyPage = new kit::Page(screen, tally, spirogramTally());
     if (QWidget *panel = tally->findChild<QWidget *>(n::spirogram::resultPanel))
-        setBackground(panel, colour::kSkyBlue);
+        applyLook(panel, Look::skyPanel);
     fitSelectors(tally);
     tallyPage->label(n::spirogram::result)->setMinimumWidth(380);
 
@@ -508,9 +508,6 @@ void buildFailurePage(SectionScreen &screen, QWidget *page)
 void buildLungInjuryPage(SectionScreen &screen, QWidget *page)
 {
     auto *score = new kit::Page(screen, page, lungInjuryScore());
-    QLabel *points = score->label(n::lungInjury::score);
-    setTextColour(points, colour::kLime);
-    setBackground(points, Qt::black);
     score->label(n::lungInjury::grade)->setMinimumWidth(340);
     fitSelectors(page);
 }

@@ -6,6 +6,7 @@
 #include "screens/respiratory/respiratory_pages.h"
 
 #include "framework/widgets/hovertexts.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
@@ -114,7 +115,7 @@ QLineEdit *valueField(const QString &name, bool readOnly)
     auto *field = new QLineEdit;
     field->setObjectName(name);
     field->setReadOnly(readOnly);
-    setFontStyle(field, 14, true);
+    applyLook(field, Look::strongItem);
     return field;
 }
 
@@ -189,9 +190,7 @@ void buildIndicationsPage(SectionScreen &screen, QWidget *page)
     QGroupBox *signs = makeGroup(n::indications::signs, "КЛИНИЧЕСКИЕ ПРИЗНАКИ:");
     QPlainTextEdit *values = makeTextBox(n::indications::values, {}, 1, false);
     values->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setTextColour(values, QColor(255, 255, 0));
-    setBackground(values, colour::kNavy);
-    setFontStyle(values, 16, true);
+    applyLook(values, Look::signsOnNavy);
     QPlainTextEdit *store = makeTextBox(n::indications::store, kIndicationsStore, kIndicationsStore.size(), true, page);
     store->hide();
 

@@ -165,6 +165,7 @@ kit::PageDef apache2Page()
         .rule = apache2Total,
         .totalCaption = "Баллы:",
         .totalLabel = n::points,
+        .totalLook = Look::totalOnBlack,
         .calcName = n::calculate,
         .againName = n::again,
         // The Glasgow field is read first; the sum is shown, then the buttons swap.
@@ -195,13 +196,10 @@ void frameFindings(kit::Page &page)
                               .columnSpan = 2}});
 }
 
-// The points in large lime digits on black, to the right of the large
-// group's lower end.
+// The points, to the right of the large group's lower end.
 void placePoints(kit::Page &page)
 {
     QLabel *points = page.label(n::points);
-    setTextColour(points, colour::kLime);
-    setBackground(points, Qt::black);
     page.inputGrid()->addWidget(points->parentWidget(), 1, 2, Qt::AlignBottom);
 }
 } // namespace

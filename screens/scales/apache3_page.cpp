@@ -159,8 +159,10 @@ const Outcome kOutcomes[] = {
 // The outcome table as two grade tables, in the page's hundredths.
 std::vector<kit::GradeTable> outcomeGrades()
 {
-    kit::GradeTable mortality{.label = n::mortality, .bands = {}, .caption = "Вероятность летал. исхода:"};
-    kit::GradeTable stay{.label = n::stay, .bands = {}, .caption = "Число койко-дней в ОРИТ:"};
+    kit::GradeTable mortality{
+        .label = n::mortality, .bands = {}, .caption = "Вероятность летал. исхода:", .look = Look::resultOnBlack};
+    kit::GradeTable stay{
+        .label = n::stay, .bands = {}, .caption = "Число койко-дней в ОРИТ:", .look = Look::resultOnBlack};
     for (const Outcome &o : kOutcomes) {
         const long long low = o.above * 100LL + 1;
         const long long high = o.upTo ? *o.upTo * 100LL : kit::kAboveAll;
@@ -384,6 +386,7 @@ kit::PageDef apache3Page()
         .rule = apache3Total,
         .totalCaption = "Количество баллов:",
         .totalLabel = n::points,
+        .totalLook = Look::totalOnBlack,
         .format = {.kind = kit::TotalFormat::Kind::General, .unit = 100},
         .grades = outcomeGrades(),
         .calcName = n::calculate,
@@ -454,7 +457,7 @@ void frameCategories(kit::Page &page)
     page.inputGrid()->addWidget(group, 3, 0);
 }
 
-// The three results in lime on black, side by side under the physiological
+// The three results side by side under the physiological
 // scale, the buttons under them.
 void placeResults(kit::Page &page)
 {
@@ -464,9 +467,6 @@ void placeResults(kit::Page &page)
     column->addLayout(results);
     for (const QString &name : {n::points, n::mortality, n::stay}) {
         QLabel *label = page.label(name);
-        setTextColour(label, colour::kLime);
-        setBackground(label, Qt::black);
-        label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(120);
         results->addWidget(label->parentWidget());
     }

@@ -1,8 +1,8 @@
 // The fat embolism page: weighted criteria summed into an index on "Расчет".
 
+#include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
-#include "screens/scales/result_look.h"
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
 
@@ -37,6 +37,7 @@ kit::PageDef fatEmbolismPage()
         .heading = "Шкала для диагностики синдрома жировой эмболии",
         .totalCaption = "Индекс:",
         .totalLabel = fatIndex,
+        .totalLook = Look::totalOnBlack,
         .calcName = fatCalc,
         .calcText = "Расчет",
         .againName = fatAgain,
@@ -47,10 +48,10 @@ kit::PageDef fatEmbolismPage()
 QGroupBox *fatEmbolismNote()
 {
     QGroupBox *group = makeGroup(QString(), "Примечание:");
-    setTextColour(group, colour::kRed);
+    applyLook(group, Look::noteFrame);
     QLabel *text = makeLabel(QString(), "при значении индекса 20 баллов и более синдром жировой эмболии "
                                         "диагностируется с точностью 89,3%.");
-    setTextColour(text, Qt::black);
+    applyLook(text, Look::noteText);
     text->setWordWrap(true);
     (new QVBoxLayout(group))->addWidget(text);
     group->setFixedWidth(420);
@@ -62,8 +63,6 @@ QGroupBox *fatEmbolismNote()
 void buildFatEmbolismPage(SectionScreen &screen, QWidget *page)
 {
     auto *fat = new kit::Page(screen, page, fatEmbolismPage());
-    QLabel *index = fat->label(names::fatIndex);
-    onBlack(index, colour::kLime);
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(fatEmbolismNote());

@@ -88,7 +88,11 @@ kit::PageDef lodPage()
         .heading = "Система оценки степени дисфункции системы органов (LOD):",
         .totalCaption = "Количество баллов:",
         .totalLabel = lodTotal,
-        .grades = {{.label = lodMortality, .bands = lodMortalityBands(), .caption = "Летальность %:"}},
+        .totalLook = Look::totalOnNavy,
+        .grades = {{.label = lodMortality,
+                    .bands = lodMortalityBands(),
+                    .caption = "Летальность %:",
+                    .look = Look::resultOnNavy}},
         .live = true,
         .resetName = lodReset,
         .resetText = "Очистить",
@@ -97,15 +101,6 @@ kit::PageDef lodPage()
 
 } // namespace
 
-void buildLodPage(SectionScreen &screen, QWidget *page)
-{
-    auto *lod = new kit::Page(screen, page, lodPage());
-    for (const QString &name : {names::lodTotal, names::lodMortality}) {
-        QLabel *label = lod->label(name);
-        setTextColour(label, Qt::yellow);
-        setBackground(label, colour::kNavy);
-        label->setAlignment(Qt::AlignCenter);
-    }
-}
+void buildLodPage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, lodPage()); }
 
 } // namespace tes::scales

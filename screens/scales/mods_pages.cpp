@@ -4,9 +4,9 @@
 
 #include "framework/core/numbers.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
-#include "screens/scales/result_look.h"
 #include "screens/scales/rules/organ_scores.h"
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +22,9 @@
 namespace tes::scales {
 
 namespace {
+
+// A run of spaces inside a caption (they push the next phrase onto a new line).
+QString spaces(int count) { return QString(count, u' '); }
 
 kit::PageDef modsPage()
 {
@@ -82,6 +86,7 @@ kit::PageDef modsPage()
         .heading = "Оценка мультиорганной дисфункции",
         .totalCaption = "Количество баллов:",
         .totalLabel = modsTotal,
+        .totalLook = Look::verdictTotalOnBlack,
         .grades = {{.label = modsHospitalMortality,
                     .bands = {{.low = 0, .high = 0, .text = "0%"},
                               {.low = 1, .high = 4, .text = "7%"},
@@ -90,7 +95,8 @@ kit::PageDef modsPage()
                               {.low = 13, .high = 16, .text = "70%"},
                               {.low = 17, .high = 20, .text = "82%"},
                               {.low = 21, .high = 24, .text = "100%"}},
-                    .caption = "Госпитальная смертность:"},
+                    .caption = "Госпитальная смертность:",
+                    .look = Look::resultOnBlack},
                    {.label = modsIcuMortality,
                     .bands = {{.low = 0, .high = 0, .text = "0%"},
                               {.low = 1, .high = 4, .text = "1-2%"},
@@ -99,7 +105,8 @@ kit::PageDef modsPage()
                               {.low = 13, .high = 16, .text = "50%"},
                               {.low = 17, .high = 20, .text = "75%"},
                               {.low = 21, .high = 24, .text = "100%"}},
-                    .caption = "Смертность в ОРИТ:"},
+                    .caption = "Смертность в ОРИТ:",
+                    .look = Look::resultOnBlack},
                    {.label = modsIcuDays,
                     .bands = {{.low = 0, .high = 0, .text = "2 дня"},
                               {.low = 1, .high = 4, .text = "3 дня"},
@@ -108,7 +115,8 @@ kit::PageDef modsPage()
                               {.low = 13, .high = 16, .text = "17 дней"},
                               {.low = 17, .high = 20, .text = "21 день"},
                               {.low = 21, .high = 24, .text = "-"}},
-                    .caption = "Койко-дни в ОРИТ:"}},
+                    .caption = "Койко-дни в ОРИТ:",
+                    .look = Look::resultOnBlack}},
         .live = true,
         .resetName = modsReset,
         .resetText = "Очистить!",
@@ -154,8 +162,7 @@ void addParCalculator(kit::Page &page)
     calc->setMinimumSize(100, 32);
     row->addWidget(calc);
     QLabel *result = makeLabel(parResult, QString());
-    onBlack(result, colour::kLime);
-    setFontStyle(result, 16, true);
+    applyLook(result, Look::resultOnBlack);
     result->setMinimumSize(100, 28);
     QGroupBox *resultGroup = makeGroup(QString(), "Результат:");
     (new QVBoxLayout(resultGroup))->addWidget(result);
@@ -232,9 +239,10 @@ kit::PageDef odinPage()
         },
         .totalCaption = "Сумма баллов:",
         .totalLabel = odinCount,
+        .totalLook = Look::totalOnBlack,
         .format = {.kind = kit::TotalFormat::Kind::General},
         // Written by the hook, emptied by "Еще раз!".
-        .grades = {{.label = odinDeath, .bands = {}, .caption = "Верояность смерти:"}},
+        .grades = {{.label = odinDeath, .bands = {}, .caption = "Верояность смерти:", .look = Look::verdictOnBlack}},
         .calcName = odinCalc,
         .calcText = "Расчет",
         .againName = odinAgain,
@@ -252,17 +260,9 @@ kit::PageDef odinPage()
 void buildModsPage(SectionScreen &screen, QWidget *page)
 {
     auto *mods = new kit::Page(screen, page, modsPage());
-    onBlack(mods->label(names::modsTotal), colour::kRed);
-    for (const QString &grade : {names::modsHospitalMortality, names::modsIcuMortality, names::modsIcuDays})
-        onBlack(mods->label(grade), colour::kLime);
     addParCalculator(*mods);
 }
 
-void buildOdinPage(SectionScreen &screen, QWidget *page)
-{
-    auto *odin = new kit::Page(screen, page, odinPage());
-    onBlack(odin->label(names::odinCount), colour::kLime);
-    onBlack(odin->label(names::odinDeath), colour::kRed);
-}
+void buildOdinPage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, odinPage()); }
 
 } // namespace tes::scales

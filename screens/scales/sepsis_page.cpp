@@ -5,8 +5,8 @@
 
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/ladderpage.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
-#include "screens/scales/result_look.h"
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
 
@@ -106,8 +106,7 @@ void buildSepsisPage(SectionScreen &screen, QWidget *page)
     auto *layout = new QVBoxLayout(page);
     auto *ladders = new QHBoxLayout;
     QLabel *stage = makeLabel(names::sepsisStage, QString());
-    onBlack(stage, colour::kRed);
-    setFontStyle(stage, 22, true);
+    applyLook(stage, Look::stageOnBlack);
     stage->setMinimumHeight(44);
     for (Ladder ladder : {adultLadder(), childLadder()}) {
         auto *host = new QWidget;
