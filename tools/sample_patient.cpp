@@ -13,7 +13,7 @@ namespace calculators {
 
 void fillSamplePatient(TForm12 &form)
 {
-    static const std::pair<const char *, const char *> kValues[] = {
+    static const std::pair<QString, const char *> kValues[] = {
         {names::age, "40"},
         {names::weight, "70"},
         {names::height, "175"},
@@ -62,7 +62,7 @@ void fillSamplePatient(TForm12 &form)
     };
     const QChar sep = decimalSeparator();
     for (const auto &[name, value] : kValues) {
-        if (auto *edit = form.findChild<QLineEdit *>(QLatin1String(name)))
+        if (auto *edit = form.findChild<QLineEdit *>(name))
             edit->setText(QString::fromLatin1(value).replace(u',', sep));
     }
     if (auto *male = form.findChild<QRadioButton *>(QStringLiteral("RadioGroup1Item0")))

@@ -74,10 +74,10 @@ QWidget *infusionRates(Screens &s)
     namespace names = tes::calculators::names;
     tes::TForm12 &form = s.calculators();
     form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet2"));
-    const std::pair<const char *, const char *> typed[] = {{names::mcgKgMinRate, "5"},
-                                                           {names::mcgKgMinDrugMg, "200"},
-                                                           {names::mcgKgMinSolventMl, "50"},
-                                                           {names::mcgKgMinWeight, "80"}};
+    const std::pair<QString, const char *> typed[] = {{names::mcgKgMinRate, "5"},
+                                                      {names::mcgKgMinDrugMg, "200"},
+                                                      {names::mcgKgMinSolventMl, "50"},
+                                                      {names::mcgKgMinWeight, "80"}};
     for (const auto &[name, text] : typed)
         form.findChild<QLineEdit *>(name)->setText(text);
     form.findChild<QPushButton *>(names::mcgKgMinCount)->click();

@@ -27,7 +27,7 @@ QString hintText(const QStringList &lines)
 
 std::vector<ResultFrame> bloodVolumeFrames()
 {
-    ResultFrame blood{"GroupBox6",
+    ResultFrame blood{names::bloodVolumeFrame,
                       "Кровь:",
                       4,
                       true,
@@ -49,7 +49,7 @@ std::vector<ResultFrame> bloodVolumeFrames()
                       {}};
 
     ResultFrame protein{
-        "GroupBox7",
+        names::proteinFrame,
         "Белковый обмен:",
         1,
         false,
@@ -62,7 +62,7 @@ std::vector<ResultFrame> bloodVolumeFrames()
         {},
         {},
         {},
-        {{"GroupBox8",
+        {{names::proteinDeficitFrame,
           "Коррекция дефицита общего белка:",
           1,
           false,
@@ -75,7 +75,7 @@ std::vector<ResultFrame> bloodVolumeFrames()
           {}}}};
 
     ResultFrame acidBase{
-        "GroupBox9",
+        names::acidBaseFrame,
         "КЩС:",
         1,
         false,
@@ -89,7 +89,7 @@ std::vector<ResultFrame> bloodVolumeFrames()
          {names::bicarbonate84ByBicarbonate, "V (8,4% NaHCO3) по SB мл.:", ""}},
         {}};
 
-    ResultFrame water{"GroupBox10",
+    ResultFrame water{names::waterFrame,
                       "Водный обмен:",
                       1,
                       false,
@@ -140,7 +140,7 @@ std::vector<ControlHint> bloodVolumeHints()
 
 BlisterTest blisterTest()
 {
-    return {"GroupBox11",
+    return {names::mcClureAldrichFrame,
             "Проба Мак Клюра-Олдриджа:",
             "Время рассасывания волдыря:",
             "V инфузии в сутки (мл\\кг):",

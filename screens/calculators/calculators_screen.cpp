@@ -43,7 +43,7 @@ constexpr int kHintTimeMs = 10000;
 
 // The palette's images; a result icon copies its picture from one of them.
 struct PaletteImage {
-    const char *name;
+    QString name;
     calc::Picture picture;
     bool visible;
 };
@@ -57,7 +57,7 @@ const PaletteImage kPalette[] = {
 bool isPaletteImage(const QString &name)
 {
     for (const PaletteImage &p : kPalette) {
-        if (name == QLatin1String(p.name))
+        if (name == p.name)
             return true;
     }
     return false;
@@ -127,23 +127,23 @@ QLineEdit *makeInput(const QString &name)
 
 } // namespace
 
-TForm12::TForm12(QWidget *parent) : SectionScreen("Form12", "Калькуляторы:", QSize(1016, 717), false, parent)
+TForm12::TForm12(QWidget *parent) : SectionScreen(names::screen, "Калькуляторы:", QSize(1016, 717), false, parent)
 {
     setHintsOn(); // every control's hint shows from the start
 
-    QTabWidget *pageControl1 = addPageGroup("PageControl1");
-    QWidget *tabSheet1 = addPage(pageControl1, "TabSheet1", "Расчеты крови и мочи + антропометрические:");
-    QWidget *tabSheet2 = addPage(pageControl1, "TabSheet2", "Расчет инфузии:");
+    QTabWidget *pageControl1 = addPageGroup(names::pages);
+    QWidget *tabSheet1 = addPage(pageControl1, names::bloodAndUrinePage, "Расчеты крови и мочи + антропометрические:");
+    QWidget *tabSheet2 = addPage(pageControl1, names::infusionRatesPage, "Расчет инфузии:");
 
     auto *inner = new QVBoxLayout(tabSheet1);
     inner->setContentsMargins(2, 2, 2, 2);
     pageControl2_ = new QTabWidget(tabSheet1);
-    pageControl2_->setObjectName("PageControl2");
+    pageControl2_->setObjectName(names::bloodAndUrinePages);
     inner->addWidget(pageControl2_);
-    QWidget *tabSheet3 = addPage(pageControl2_, "TabSheet3", "Исходные данные:");
-    tabSheet4_ = addPage(pageControl2_, "TabSheet4", "Общие + ОАК + БХ:");
-    QWidget *tabSheet5 = addPage(pageControl2_, "TabSheet5", "ОЦК и белковый обмен:");
-    QWidget *tabSheet6 = addPage(pageControl2_, "TabSheet6", "Моча:");
+    QWidget *tabSheet3 = addPage(pageControl2_, names::inputPage, "Исходные данные:");
+    tabSheet4_ = addPage(pageControl2_, names::generalPage, "Общие + ОАК + БХ:");
+    QWidget *tabSheet5 = addPage(pageControl2_, names::bloodVolumePage, "ОЦК и белковый обмен:");
+    QWidget *tabSheet6 = addPage(pageControl2_, names::urinePage, "Моча:");
 
     buildInputPage(tabSheet3);
     buildPalette(tabSheet4_);
@@ -199,7 +199,7 @@ void TForm12::buildInputPage(QWidget *page)
     sexChoice_ = new QButtonGroup(this);
     for (int i = 0; i < calculators::kSexItems.size(); ++i) {
         auto *item = new QRadioButton(calculators::kSexItems[i], radioGroup);
-        item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+        item->setObjectName(names::sex + QStringLiteral("Item%1").arg(i));
         sexChoice_->addButton(item, i);
         radioLayout->addWidget(item);
     }
@@ -244,7 +244,7 @@ void TForm12::buildPalette(QWidget *page)
         image->move(0, 0);
         image->setVisible(p.visible);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (p.name == QLatin1String(names::emptyPicture))
+        if (p.name == names::emptyPicture)
             emptyPicture_ = image;
         // The first image of each picture serves the run (Image71 blanks).
         palette_.try_emplace(p.picture, image);

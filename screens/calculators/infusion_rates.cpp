@@ -88,7 +88,7 @@ void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
     row->addLayout(left, 1);
 
     auto *tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("PageControl3"));
+    tabs->setObjectName(names::converterPages);
     left->addWidget(tabs);
 
     QWidget *memoPanel = nullptr;
@@ -96,7 +96,7 @@ void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
     row->addWidget(memoPanel, 1);
 
     // Converters on pages of the inner page control, then the framed ones
-    // (named after their button: "BitBtn4Frame").
+    // (named after their button, with "Frame" appended).
     for (const InfusionConverter &converter : infusionConverters()) {
         QWidget *host = nullptr;
         if (!converter.page.isEmpty()) {

@@ -24,7 +24,7 @@ const QStringList kSexItems = {"Мужской", "Женский"};
 
 InputFrame generalDataFrame()
 {
-    return {"GroupBox1",
+    return {names::generalDataFrame,
             "Общие данные и анализы:",
             {{{names::age, "Возраст:"},
               {names::weight, "Вес:"},
@@ -41,7 +41,7 @@ InputFrame generalDataFrame()
 
 InputFrame bloodCountFrame()
 {
-    return {"GroupBox2",
+    return {names::bloodCountFrame,
             "Кровь:",
             {{{names::myelocytes, "Миелоциты:"},
               {names::juvenileNeutrophils, "Юные:"},
@@ -60,7 +60,7 @@ InputFrame bloodCountFrame()
 
 InputFrame chemistryFrame()
 {
-    return {"GroupBox3",
+    return {names::biochemistryFrame,
             "Биохимия крови:",
             {{{names::urea, "Мочевина (ммоль\\л):"},
               {names::glucose, "Глюкоза (ммоль\\л):"},
@@ -74,7 +74,7 @@ InputFrame chemistryFrame()
               {names::totalProtein, "Общий белок (г\\л):"},
               {names::albumin, "Альбумин (г\\л):"},
               {names::amylase, "Амилаза Ед\\л:"}}},
-            {{"GroupBox4",
+            {{names::electrolytesFrame,
               "Электролиты:",
               {{{names::potassium, "Калий (ммоль\\л):"},
                 {names::calcium, "Кальций (ммоль\\л):"},
@@ -86,7 +86,7 @@ InputFrame chemistryFrame()
 
 InputFrame urineFrame()
 {
-    return {"GroupBox5",
+    return {names::urineFrame,
             "Моча:",
             {{{names::urineVolume, "Суточное количество мочи (мл):"},
               {names::urineGravity, "Относительная плотность мочи:"},

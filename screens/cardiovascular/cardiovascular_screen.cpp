@@ -17,7 +17,7 @@ ScreenDef cardiovascularScreen()
         .name = form,
         .caption = "Сердечно-сосудистая система:",
         .size = {1016, 701},
-        .groupPanel = "Panel2",
+        .groupPanel = groupPanel,
         .sideButtons = {{.name = heartFailureButton, .caption = "СН", .shows = 0},
                         {.name = anginaButton, .caption = "Стенокардия", .shows = 1},
                         {.name = infarctionButton, .caption = "ИМ", .shows = 2}},

@@ -55,10 +55,14 @@ HoverListDef nyhaList()
 HoverTextsDef killipList()
 {
     return {
-        .items = {{.name = "Label7", .caption = "I. Клинических признаков СН нет. ", .texts = {"     33%", "      6%"}},
-                  {.name = "Label8", .caption = "II. Умеренная СН.", .texts = {"     38%", "     17%"}},
-                  {.name = "Label9", .caption = "III. Отек легких.", .texts = {"     10%", "     38%"}},
-                  {.name = "Label10", .caption = "IV. Кардиогенный шок.", .texts = {"     19%", "     81%"}}},
+        .items = {{.name = names::killipClasses[0],
+                   .caption = "I. Клинических признаков СН нет. ",
+                   .texts = {"     33%", "      6%"}},
+                  {.name = names::killipClasses[1], .caption = "II. Умеренная СН.", .texts = {"     38%", "     17%"}},
+                  {.name = names::killipClasses[2], .caption = "III. Отек легких.", .texts = {"     10%", "     38%"}},
+                  {.name = names::killipClasses[3],
+                   .caption = "IV. Кардиогенный шок.",
+                   .texts = {"     19%", "     81%"}}},
         .normal = colour::kBlue};
 }
 

@@ -17,7 +17,7 @@ ScreenDef digestiveScreen()
         .name = names::screen,
         .caption = "Желудочно-кишечный тракт:",
         .size = {1016, 703},
-        .groupPanel = "Panel2",
+        .groupPanel = names::groupPanel,
         .sideButtons = {{.name = names::stomachButton, .caption = "Желудок и 12п", .shows = 0},
                         {.name = names::intestineButton, .caption = "Б. кишечника", .shows = 1},
                         {.name = names::liverButton, .caption = "Б. печени", .shows = 2}},

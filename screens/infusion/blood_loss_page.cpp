@@ -22,7 +22,7 @@ namespace tes::infusion {
 namespace {
 
 struct Input {
-    const char *field;
+    QString field;
     const char *caption;
 };
 
@@ -34,8 +34,7 @@ QGroupBox *inputFrame(const QString &name, const QString &caption, std::initiali
     int row = 0;
     for (const Input &input : inputs) {
         QLineEdit *field = makeField(input.field);
-        QLabel *label =
-            makeLabel(QString::fromUtf8(input.field) + QStringLiteral("Caption"), QString::fromUtf8(input.caption));
+        QLabel *label = makeLabel(input.field + QStringLiteral("Caption"), QString::fromUtf8(input.caption));
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);

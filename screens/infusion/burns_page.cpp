@@ -29,7 +29,7 @@ const QString kChildWeightPrompt = QStringLiteral("Масса тела:");
 const QString kChildPercentPrompt = QStringLiteral("% ожога:");
 
 struct ResultField {
-    const char *field;
+    QString field;
     const char *caption;
 };
 
@@ -55,7 +55,7 @@ const ResultField kDarrow[] = {
     {names::darrowNext16h, "V в следующие 16ч.:"},
 };
 
-template <class T> T *child(QWidget *page, const char *name) { return page->findChild<T *>(QString::fromUtf8(name)); }
+template <class T> T *child(QWidget *page, const QString &name) { return page->findChild<T *>(name); }
 
 // A frame of result fields, each with its caption to the left.
 QGroupBox *resultFrame(const QString &name, const QString &caption, const ResultField *begin, const ResultField *end)
@@ -65,8 +65,7 @@ QGroupBox *resultFrame(const QString &name, const QString &caption, const Result
     int row = 0;
     for (const ResultField *f = begin; f != end; ++f, ++row) {
         QLineEdit *field = makeOutputField(f->field, Look::outputOnBlack);
-        QLabel *label =
-            makeLabel(QString::fromUtf8(f->field) + QStringLiteral("Caption"), QString::fromUtf8(f->caption));
+        QLabel *label = makeLabel(f->field + QStringLiteral("Caption"), QString::fromUtf8(f->caption));
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
@@ -76,7 +75,7 @@ QGroupBox *resultFrame(const QString &name, const QString &caption, const Result
 }
 
 // Each half swaps its own buttons.
-CalcCycle *addCycle(QWidget *page, QVBoxLayout *layout, const char *calcName, const char *againName,
+CalcCycle *addCycle(QWidget *page, QVBoxLayout *layout, const QString &calcName, const QString &againName,
                     void (*onCalculate)(QWidget *), void (*onAgain)(QWidget *))
 {
     auto cycle = std::make_shared<CalcCycle *>(nullptr);
@@ -102,7 +101,7 @@ void calculateAdults(QWidget *page)
 
 void againAdults(QWidget *page)
 {
-    for (const char *name :
+    for (const QString &name :
          {names::adultWeight, names::adultPercent, names::evansDay, names::evansColloids, names::evansCrystalloids,
           names::evansGlucose, names::moore48h, names::mooreFirst12h, names::mooreNext12h, names::mooreNext24h})
         child<QLineEdit>(page, name)->clear();
@@ -119,8 +118,8 @@ void againChildren(QWidget *page)
     child<Selector>(page, names::childAge)->showPrompt(kChildAgePrompt);
     child<QLineEdit>(page, names::childWeight)->setText(kChildWeightPrompt);
     child<QLineEdit>(page, names::childPercent)->setText(kChildPercentPrompt);
-    for (const char *name : {names::childNeed, names::darrowDay, names::darrowColloids, names::darrowCrystalloids,
-                             names::darrowFirst8h, names::darrowNext16h})
+    for (const QString &name : {names::childNeed, names::darrowDay, names::darrowColloids, names::darrowCrystalloids,
+                                names::darrowFirst8h, names::darrowNext16h})
         child<QLineEdit>(page, name)->clear();
 }
 

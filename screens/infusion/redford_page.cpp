@@ -32,7 +32,7 @@ const QString kRespRatePrompt = QStringLiteral("Введите ЧДД:");
 
 // The normal values shown for each age, with their frames.
 struct NormalField {
-    const char *field;
+    QString field;
     const char *caption;
 };
 const NormalField kNormalFields[] = {
@@ -41,7 +41,7 @@ const NormalField kNormalFields[] = {
     {names::normalHaematocrit, "Гематокрит %:"},
 };
 
-template <class T> T *child(QWidget *page, const char *name) { return page->findChild<T *>(QString::fromUtf8(name)); }
+template <class T> T *child(QWidget *page, const QString &name) { return page->findChild<T *>(name); }
 
 QStringList ageItems()
 {

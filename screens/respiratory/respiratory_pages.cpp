@@ -87,33 +87,35 @@ struct StoreItem {
 };
 
 const std::vector<StoreItem> kBreathingItems = {
-    {.name = "Label1", .caption = "Тахипноэ:", .line = 0},
-    {.name = "Label2", .caption = "Одышка:", .line = 1},
-    {.name = "Label3", .caption = "Гиперпноэ:", .line = 2},
-    {.name = "Label4", .caption = "Гипервентиляция:", .line = 3},
-    {.name = "Label5", .caption = "Гиповентиляция:", .line = 4},
-    {.name = "Label6", .caption = "Брадипноэ:", .line = 5},
-    {.name = "Label7", .caption = "Дыхание Чейна - Стокса:", .line = 6},
-    {.name = "Label8", .caption = "Дыхание Биотта:", .line = 7},
-    {.name = "Label9", .caption = "Дыхание Куссмауля:", .line = 8},
-    {.name = "Label10", .caption = "Центральная нейрогенная гипервентиляция:", .line = 9},
-    {.name = "Label11", .caption = "Атактическое дыхание:", .line = 10},
-    {.name = "Label12", .caption = "Дыхание Люмстеда:", .line = 11},
+    {.name = n::breathing::tachypnoea, .caption = "Тахипноэ:", .line = 0},
+    {.name = n::breathing::dyspnoea, .caption = "Одышка:", .line = 1},
+    {.name = n::breathing::hyperpnoea, .caption = "Гиперпноэ:", .line = 2},
+    {.name = n::breathing::hyperventilation, .caption = "Гипервентиляция:", .line = 3},
+    {.name = n::breathing::hypoventilation, .caption = "Гиповентиляция:", .line = 4},
+    {.name = n::breathing::bradypnoea, .caption = "Брадипноэ:", .line = 5},
+    {.name = n::breathing::cheyneStokes, .caption = "Дыхание Чейна - Стокса:", .line = 6},
+    {.name = n::breathing::biot, .caption = "Дыхание Биотта:", .line = 7},
+    {.name = n::breathing::kussmaul, .caption = "Дыхание Куссмауля:", .line = 8},
+    {.name = n::breathing::centralHyperventilation, .caption = "Центральная нейрогенная гипервентиляция:", .line = 9},
+    {.name = n::breathing::ataxic, .caption = "Атактическое дыхание:", .line = 10},
+    {.name = n::breathing::apneustic, .caption = "Дыхание Люмстеда:", .line = 11},
 };
 
 // The spirogram's normal values, written into `Label22` (some without a unit).
 const std::vector<HoverTextItem> kSpirogramNorms = {
-    {.name = "Label13", .caption = "Дыхательный объем (VT):", .texts = {"400 - 600 мл."}},
-    {.name = "Label14", .caption = "Резервный объем вдоха (IRV):", .texts = {" 3,7 - 3,75 л."}},
-    {.name = "Label15", .caption = "Резервный объем выдоха (ERV):", .texts = {"    0,95 - 1,2"}},
-    {.name = "Label16", .caption = "Остаточный объем (RV):", .texts = {"  1,2 - 1,7 л."}},
-    {.name = "Label17", .caption = "Жизненная емкость легких (VC):", .texts = {"  4,2 - 5,0 л."}},
-    {.name = "Label18", .caption = "Общая емкость легких (TLC):", .texts = {"  4,5 - 6,0 л."}},
-    {.name = "Label19",
+    {.name = n::spirogram::tidalVolume, .caption = "Дыхательный объем (VT):", .texts = {"400 - 600 мл."}},
+    {.name = n::spirogram::inspiratoryReserve, .caption = "Резервный объем вдоха (IRV):", .texts = {" 3,7 - 3,75 л."}},
+    {.name = n::spirogram::expiratoryReserve, .caption = "Резервный объем выдоха (ERV):", .texts = {"    0,95 - 1,2"}},
+    {.name = n::spirogram::residualVolume, .caption = "Остаточный объем (RV):", .texts = {"  1,2 - 1,7 л."}},
+    {.name = n::spirogram::vitalCapacity, .caption = "Жизненная емкость легких (VC):", .texts = {"  4,2 - 5,0 л."}},
+    {.name = n::spirogram::totalCapacity, .caption = "Общая емкость легких (TLC):", .texts = {"  4,5 - 6,0 л."}},
+    {.name = n::spirogram::forcedExpiration,
      .caption = "Объем форсированного выдоха за секунду после макс. вдоха (FEV):",
      .texts = {"          75%"}},
-    {.name = "Label20", .caption = "Емкость вдоха (IC):", .texts = {"  2,0 - 2,9 л."}},
-    {.name = "Label21", .caption = "Функциональная остаточная емкость легких (FRC):", .texts = {"  2,3 - 2,8 л."}},
+    {.name = n::spirogram::inspiratoryCapacity, .caption = "Емкость вдоха (IC):", .texts = {"  2,0 - 2,9 л."}},
+    {.name = n::spirogram::functionalResidualCapacity,
+     .caption = "Функциональная остаточная емкость легких (FRC):",
+     .texts = {"  2,3 - 2,8 л."}},
 };
 
 enum Spirogram { restrictive, moderateObstruction, severeObstruction };

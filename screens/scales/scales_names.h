@@ -6,6 +6,10 @@
 
 namespace tes::scales::names {
 
+// The screen and its one page group.
+inline const QString screen = QStringLiteral("Form10");
+inline const QString pages = QStringLiteral("PageControl1");
+
 // MODS II (TabSheet11).
 inline const QString modsPage = QStringLiteral("TabSheet11");
 inline const QString modsLungs = QStringLiteral("ComboBox41");

@@ -208,14 +208,14 @@ TEST_P(BloodLoss, WhereAnErrorStopsThePress)
     for (const Case &c : cases) {
         MapSurface s = surface(c.page);
         EXPECT_EQ(count(s), c.error) << c.what;
-        const std::pair<const char *, int> boxes[] = {{names::shockIndexLines, c.lines2},
-                                                      {names::haematocritLines, c.lines3},
-                                                      {names::haemoglobinLines, c.lines4}};
+        const std::pair<QString, int> boxes[] = {{names::shockIndexLines, c.lines2},
+                                                 {names::haematocritLines, c.lines3},
+                                                 {names::haemoglobinLines, c.lines4}};
         for (const auto &[memo, lines] : boxes) {
             if (lines < 0)
-                EXPECT_EQ(s.memos[memo].size(), 1) << c.what << ", " << memo << " keeps its line";
+                EXPECT_EQ(s.memos[memo].size(), 1) << c.what << ", " << memo.toStdString() << " keeps its line";
             else
-                EXPECT_EQ(s.memos[memo].size(), lines) << c.what << ", " << memo;
+                EXPECT_EQ(s.memos[memo].size(), lines) << c.what << ", " << memo.toStdString();
         }
     }
     // A number written with the other separator is no number.

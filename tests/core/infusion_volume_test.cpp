@@ -192,13 +192,13 @@ TEST(Redford, NormalValuesOfEveryAge)
         const int narrow = i == 0 ? 11 : 12;
         const std::vector<FieldText> texts = normalValueTexts(row);
         ASSERT_EQ(texts.size(), 5u);
-        const std::pair<const char *, std::string> expected[] = {
+        const std::pair<QString, std::string> expected[] = {
             {names::normalWeight, pad(c.weight, 13)},           {names::normalNeed, pad(c.need, 13)},
             {names::normalRespRate, pad(c.rate, narrow)},       {names::normalDiuresis, pad(c.diuresis, narrow)},
             {names::normalHaematocrit, pad(c.haematocrit, 11)},
         };
         for (std::size_t k = 0; k < 5; ++k) {
-            EXPECT_EQ(str(texts[k].field), expected[k].first) << c.age;
+            EXPECT_EQ(str(texts[k].field), expected[k].first.toStdString()) << c.age;
             EXPECT_EQ(str(texts[k].text), expected[k].second) << c.age;
         }
     }
@@ -241,9 +241,8 @@ TEST(Redford, AgeFirstThenWholeNumbersThenA32BitResult)
 // ---------------------------------------------------------------------------
 // Burns
 
-const char *const kAdultResults[] = {names::evansDay,     names::evansColloids, names::evansCrystalloids,
-                                     names::evansGlucose, names::moore48h,      names::mooreFirst12h,
-                                     names::mooreNext12h, names::mooreNext24h};
+const QString kAdultResults[] = {names::evansDay, names::evansColloids, names::evansCrystalloids, names::evansGlucose,
+                                 names::moore48h, names::mooreFirst12h, names::mooreNext12h,      names::mooreNext24h};
 
 TEST(Burns, AdultsAfterEvansAndMoore)
 {
@@ -272,17 +271,18 @@ TEST(Burns, AdultsAfterEvansAndMoore)
     for (const Case &c : cases) {
         MapSurface s;
         s.texts = {{names::adultWeight, c.weight}, {names::adultPercent, c.percent}};
-        for (const char *name : kAdultResults)
+        for (const QString &name : kAdultResults)
             s.texts[name] = "old";
         const std::string error = errorOf([&] { tes::calc::press(adultBurnsPress(), s); });
         EXPECT_EQ(error, *c.error ? c.error : kNone) << c.weight << " kg";
         for (std::size_t i = 0; i < 8; ++i)
-            EXPECT_EQ(str(s.texts[kAdultResults[i]]), c.shown[i]) << c.weight << " kg, " << kAdultResults[i];
+            EXPECT_EQ(str(s.texts[kAdultResults[i]]), c.shown[i])
+                << c.weight << " kg, " << kAdultResults[i].toStdString();
     }
 }
 
-const char *const kChildResults[] = {names::darrowDay, names::darrowColloids, names::darrowCrystalloids,
-                                     names::darrowFirst8h, names::darrowNext16h};
+const QString kChildResults[] = {names::darrowDay, names::darrowColloids, names::darrowCrystalloids,
+                                 names::darrowFirst8h, names::darrowNext16h};
 
 TEST(Burns, ChildrenAfterDarrow)
 {
@@ -313,12 +313,12 @@ TEST(Burns, ChildrenAfterDarrow)
         MapSurface s;
         s.texts = {{names::childWeight, c.weight}, {names::childPercent, c.percent}};
         s.choices = {{names::childAge, c.age}};
-        for (const char *name : kChildResults)
+        for (const QString &name : kChildResults)
             s.texts[name] = "old";
         const std::string error = errorOf([&] { tes::calc::press(childBurnsPress(), s); });
         EXPECT_EQ(error, *c.error ? c.error : kNone) << c.what;
         for (std::size_t i = 0; i < 5; ++i)
-            EXPECT_EQ(str(s.texts[kChildResults[i]]), c.shown[i]) << c.what << ", " << kChildResults[i];
+            EXPECT_EQ(str(s.texts[kChildResults[i]]), c.shown[i]) << c.what << ", " << kChildResults[i].toStdString();
     }
 }
 

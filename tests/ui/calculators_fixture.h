@@ -55,8 +55,8 @@ public:
         if (!box || !box->hasPicture())
             return {};
         const QImage shown = box->pixmap().toImage();
-        for (const char *name : {calcnames::normalPicture, calcnames::abovePicture, calcnames::belowPicture,
-                                 calcnames::borderlinePicture, calcnames::infoPicture}) {
+        for (const QString &name : {calcnames::normalPicture, calcnames::abovePicture, calcnames::belowPicture,
+                                    calcnames::borderlinePicture, calcnames::infoPicture}) {
             if (find<ImageBox>(form, name)->pixmap().toImage() == shown)
                 return name;
         }
@@ -70,13 +70,13 @@ public:
 
 // A result label and the text it shows.
 struct Shown {
-    const char *label;
+    QString label;
     const char *text;
 };
 
 // A result icon and the palette image whose picture it shows ("" none).
 struct Pictured {
-    const char *icon;
+    QString icon;
     QString picture;
 };
 

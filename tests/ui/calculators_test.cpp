@@ -168,7 +168,7 @@ TEST_F(Calculators, ScreenPagesAndInputPage)
         EXPECT_EQ(edit->toolTip(), name == names::respiratoryRate ? QString() : kHint) << name.toStdString();
     }
     struct Caption {
-        const char *control;
+        QString control;
         const char *text;
     };
     for (const Caption &c :
@@ -482,10 +482,10 @@ TEST_P(CalculatorsBothSeparators, HaematocritTable)
     for (const Shown &c : cases) {
         type(names::haematocrit, num(c.label));
         calculate();
-        EXPECT_EQ(text(names::bloodVolumeShare), num(c.text)) << c.label;
+        EXPECT_EQ(text(names::bloodVolumeShare), num(c.text)) << c.label.toStdString();
         if (QString(c.text) == "-") {
-            EXPECT_EQ(text(names::bloodVolume), "-") << c.label;
-            EXPECT_EQ(text(names::bloodVolumeDeficit), "-") << c.label;
+            EXPECT_EQ(text(names::bloodVolume), "-") << c.label.toStdString();
+            EXPECT_EQ(text(names::bloodVolumeDeficit), "-") << c.label.toStdString();
         }
     }
     EXPECT_TRUE(catcher.messages.isEmpty());
@@ -547,9 +547,10 @@ TEST_P(CalculatorsBothSeparators, ZeroInADividingField)
     ASSERT_EQ(catcher.messages.size(), 1);
     EXPECT_EQ(catcher.messages[0], "Floating point division by zero.");
     expectShown({{names::bufferBases, "40,0"}, {names::nativePlasmaVolume, "0,0"}, {names::oncoticPressure, "23,1"}});
-    for (const char *label : {names::creatinineClearance, names::standardBicarbonate, names::bicarbonate84ByBaseExcess,
-                              names::bicarbonate5ByBaseExcess, names::bicarbonate84ByBicarbonate})
-        EXPECT_EQ(text(label), "-") << label;
+    for (const QString &label :
+         {names::creatinineClearance, names::standardBicarbonate, names::bicarbonate84ByBaseExcess,
+          names::bicarbonate5ByBaseExcess, names::bicarbonate84ByBicarbonate})
+        EXPECT_EQ(text(label), "-") << label.toStdString();
     EXPECT_EQ(pictureOf(names::creatinineClearanceIcon), "");
     EXPECT_EQ(pictureOf(names::standardBicarbonateIcon), "");
     EXPECT_EQ(pictureOf(names::bufferBasesIcon), names::normalPicture);
@@ -596,8 +597,8 @@ TEST_F(Calculators, IconsAtTheirLimits)
 {
     struct Case {
         const char *sodium;
-        const char *icon49; // buffer bases 40–60
-        const char *icon50; // base excess −3 to 2,5
+        QString icon49; // buffer bases 40–60
+        QString icon50; // base excess −3 to 2,5
     };
     const Case cases[] = {
         {"139", names::belowPicture, names::normalPicture},    // 39,0 and -3,0
@@ -687,7 +688,7 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
             EXPECT_FALSE(image->hasPicture()) << image->objectName().toStdString();
         }
     }
-    for (const char *name :
+    for (const QString &name :
          {names::normalPicture, names::abovePicture, names::belowPicture, names::borderlinePicture, names::infoPicture})
         EXPECT_TRUE(find<ImageBox>(form, name)->hasPicture());
     EXPECT_FALSE(find<QRadioButton>(form, "RadioGroup1Item0")->isChecked());

@@ -187,7 +187,7 @@ TEST_P(CalculatorsUrine, UreaClearanceBranches)
     for (const Shown &c : cases) {
         type(names::urineVolume, c.label);
         calculate();
-        EXPECT_EQ(text(names::ureaClearance), num(c.text)) << c.label;
+        EXPECT_EQ(text(names::ureaClearance), num(c.text)) << c.label.toStdString();
     }
 }
 

@@ -22,14 +22,14 @@ namespace names = infusion::names;
 class Infusion : public ::testing::Test {
 protected:
     // The user picks item `i` of a radio group.
-    void chooseRadio(const char *group, int i)
+    void chooseRadio(const QString &group, int i)
     {
-        auto *item = find<QRadioButton>(form, QString::fromUtf8(group) + "Item" + QString::number(i));
+        auto *item = find<QRadioButton>(form, group + "Item" + QString::number(i));
         ASSERT_NE(item, nullptr);
         item->click();
     }
     // The checked item of a radio group, -1: none.
-    int radioChoice(const char *group)
+    int radioChoice(const QString &group)
     {
         const auto items = find<QGroupBox>(form, group)->findChildren<QRadioButton *>();
         for (int i = 0; i < items.size(); ++i)
@@ -38,14 +38,14 @@ protected:
         return -1;
     }
     // A mouse click into a field.
-    void clickInto(const char *field) { QTest::mouseClick(find<QLineEdit>(form, field), Qt::LeftButton); }
-    QStringList lines(const char *memo)
+    void clickInto(const QString &field) { QTest::mouseClick(find<QLineEdit>(form, field), Qt::LeftButton); }
+    QStringList lines(const QString &memo)
     {
         auto *box = find<QPlainTextEdit>(form, memo);
         return box->toPlainText().isEmpty() ? QStringList() : linesOf(box);
     }
-    bool shown(const char *name) { return !find<QWidget>(form, name)->isHidden(); }
-    std::string text(const char *name) { return textOf(form, name).toStdString(); }
+    bool shown(const QString &name) { return !find<QWidget>(form, name)->isHidden(); }
+    std::string text(const QString &name) { return textOf(form, name).toStdString(); }
 
     LocaleScope locale{QLocale(QLocale::Russian)};
     MessageCatcher catcher;
@@ -124,9 +124,9 @@ TEST_F(Infusion, RedfordCalculateAndAgain)
     EXPECT_EQ(text(names::redfordTemperature), "Температура:");
     EXPECT_EQ(text(names::redfordWeight), "Масса тела:");
     EXPECT_EQ(text(names::redfordRespRate), "Введите ЧДД:");
-    for (const char *field : {names::normalWeight, names::normalNeed, names::normalRespRate, names::normalDiuresis,
-                              names::normalHaematocrit, names::redfordResult})
-        EXPECT_EQ(text(field), "") << field;
+    for (const QString &field : {names::normalWeight, names::normalNeed, names::normalRespRate, names::normalDiuresis,
+                                 names::normalHaematocrit, names::redfordResult})
+        EXPECT_EQ(text(field), "") << field.toStdString();
     EXPECT_FALSE(shown(names::redfordResultCaption));
     EXPECT_FALSE(find<QCheckBox>(form, names::redfordDetox)->isChecked());
     EXPECT_EQ(radioChoice(names::redfordParesis), -1);
@@ -215,12 +215,12 @@ TEST_F(Infusion, AdultBurnsCalculateAndAgain)
     clickInto(names::adultWeight);
     EXPECT_EQ(text(names::adultWeight), "65");
     press(form, names::adultCalc);
-    const std::pair<const char *, const char *> results[] = {
+    const std::pair<QString, const char *> results[] = {
         {names::evansDay, "6550"},       {names::evansColloids, "2275"}, {names::evansCrystalloids, "2275"},
         {names::evansGlucose, "2000мл"}, {names::moore48h, "9000"},      {names::mooreFirst12h, "5750"},
         {names::mooreNext12h, "1625"},   {names::mooreNext24h, "1625"}};
     for (const auto &[field, value] : results)
-        EXPECT_EQ(text(field), value) << field;
+        EXPECT_EQ(text(field), value) << field.toStdString();
     EXPECT_FALSE(shown(names::adultCalc));
     EXPECT_TRUE(shown(names::adultAgain));
     // The children's half keeps its own buttons.
@@ -230,7 +230,7 @@ TEST_F(Infusion, AdultBurnsCalculateAndAgain)
     EXPECT_EQ(text(names::adultWeight), "");
     EXPECT_EQ(text(names::adultPercent), "");
     for (const auto &[field, value] : results)
-        EXPECT_EQ(text(field), "") << field;
+        EXPECT_EQ(text(field), "") << field.toStdString();
     EXPECT_TRUE(shown(names::adultCalc));
     EXPECT_FALSE(shown(names::adultAgain));
 }
@@ -261,13 +261,13 @@ TEST_F(Infusion, ChildrensBurnsCalculateAndAgain)
     EXPECT_EQ(text(names::childPercent), "");
     type(form, names::childPercent, "9");
     press(form, names::childCalc);
-    const std::pair<const char *, const char *> results[] = {{names::darrowDay, "1684"},
-                                                             {names::darrowColloids, "561"},
-                                                             {names::darrowCrystalloids, "1122"},
-                                                             {names::darrowFirst8h, "842"},
-                                                             {names::darrowNext16h, "842"}};
+    const std::pair<QString, const char *> results[] = {{names::darrowDay, "1684"},
+                                                        {names::darrowColloids, "561"},
+                                                        {names::darrowCrystalloids, "1122"},
+                                                        {names::darrowFirst8h, "842"},
+                                                        {names::darrowNext16h, "842"}};
     for (const auto &[field, value] : results)
-        EXPECT_EQ(text(field), value) << field;
+        EXPECT_EQ(text(field), value) << field.toStdString();
     EXPECT_TRUE(shown(names::childAgain));
 
     press(form, names::childAgain);
@@ -276,7 +276,7 @@ TEST_F(Infusion, ChildrensBurnsCalculateAndAgain)
     EXPECT_EQ(text(names::childPercent), "% ожога:");
     EXPECT_EQ(text(names::childNeed), "");
     for (const auto &[field, value] : results)
-        EXPECT_EQ(text(field), "") << field;
+        EXPECT_EQ(text(field), "") << field.toStdString();
 
     // The age went with Again.
     type(form, names::childWeight, "13");
@@ -292,13 +292,13 @@ TEST_F(Infusion, ChildrensBurnsCalculateAndAgain)
 
 class InfusionFloats : public BothSeparators {
 protected:
-    void chooseRadio(const char *group, int i)
+    void chooseRadio(const QString &group, int i)
     {
-        auto *item = find<QRadioButton>(form, QString::fromUtf8(group) + "Item" + QString::number(i));
+        auto *item = find<QRadioButton>(form, group + "Item" + QString::number(i));
         ASSERT_NE(item, nullptr);
         item->click();
     }
-    QStringList lines(const char *memo)
+    QStringList lines(const QString &memo)
     {
         auto *box = find<QPlainTextEdit>(form, memo);
         return box->toPlainText().isEmpty() ? QStringList() : linesOf(box);

@@ -2,6 +2,7 @@
 // the About screen.
 
 #include "app/menu_text.h"
+#include "app/screen_table.h"
 #include "app/tform1.h"
 #include "app/tform13.h"
 #include "framework/widgets/shape.h"
@@ -10,6 +11,7 @@
 
 #include <QCursor>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTimer>
 
 namespace tes::test {
@@ -215,6 +217,29 @@ TEST(StartUp, MainMenuFirstThenEveryScreen)
     press(started->form1.get(), "BitBtn8");
     EXPECT_EQ(seen, "Калькуляторы:");
     press(started->form1.get(), "BitBtn10");
+}
+
+// Pages, formulas and tests find a control by its name within its screen:
+// no two controls of one screen share a name.
+TEST(Screens, EachControlNameOnceWithinItsScreen)
+{
+    for (const ScreenEntry &entry : screenTable()) {
+        QStringList names;
+        for (const QWidget *w : screens().form(entry.screen)->findChildren<QWidget *>()) {
+            // Qt's own parts (a tab bar's scroll buttons) are not the screen's.
+            const bool qtPart = w->objectName().startsWith(QLatin1String("qt_")) ||
+                                qobject_cast<const QTabBar *>(w->parentWidget()) != nullptr;
+            if (!w->objectName().isEmpty() && !qtPart)
+                names << w->objectName();
+        }
+        names.sort();
+        QStringList twice;
+        for (qsizetype i = 1; i < names.size(); ++i) {
+            if (names[i] == names[i - 1] && (twice.isEmpty() || twice.last() != names[i]))
+                twice << names[i];
+        }
+        EXPECT_EQ(twice.join(u' ').toStdString(), "") << screenKey(entry.screen);
+    }
 }
 
 } // namespace

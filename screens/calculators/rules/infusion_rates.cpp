@@ -30,7 +30,7 @@ std::vector<InfusionConverter> makeConverters()
     // mcg/kg/min (BitBtn3Click): the hours line shows "ч." before its suffix.
     all.push_back(
         {names::mcgKgMinCount,
-         "TabSheet7",
+         names::mcgKgMinPage,
          "мкг\\кг\\мин",
          {{names::mcgKgMinRate, "Скорость инфузии в мкг\\кг\\мин:"},
           {names::mcgKgMinDrugMg, "Количество мг в растворе:"},
@@ -61,7 +61,7 @@ std::vector<InfusionConverter> makeConverters()
     // mg/kg/h (BitBtn5Click): the concentration and the per-minute values
     // with two decimals, the per-hour values and the drops with one.
     all.push_back({names::mgKgHourCount,
-                   "TabSheet8",
+                   names::mgKgHourPage,
                    "мг\\кг\\час",
                    {{names::mgKgHourRate, "Скорость инфузии в мг\\кг\\час:"},
                     {names::mgKgHourDrugMg, "Количество мг в растворе:"},
@@ -87,7 +87,7 @@ std::vector<InfusionConverter> makeConverters()
     // mg/min (BitBtn6Click).
     all.push_back(
         {names::mgMinCount,
-         "TabSheet9",
+         names::mgMinPage,
          "мг\\мин",
          {{names::mgMinRate, "Скорость инфузии в мг\\мин:"},
           {names::mgMinDrugMg, "Количество мг в растворе:"},
@@ -108,7 +108,7 @@ std::vector<InfusionConverter> makeConverters()
     // g/h (BitBtn7Click): the solution in grams per ml, its line in mg.
     all.push_back(
         {names::gHourCount,
-         "TabSheet10",
+         names::gHourPage,
          "г\\час",
          {{names::gHourRate, "Скорость инфузии в г\\час:"},
           {names::gHourDrugG, "Количество гр. в растворе:"},

@@ -30,7 +30,7 @@ constexpr double kFemaleCreatinineMmolPerKg = 0.16;
 double minuteDiuresis(const Values &v) { return v(names::urineVolume) / 24 / 60; }
 
 // Urine concentration of an amount typed per day, mmol/l.
-double concentration(const Values &v, const char *dailyAmount)
+double concentration(const Values &v, const QString &dailyAmount)
 {
     const double amount = v(dailyAmount);
     return fdiv(amount, v(names::urineVolume)) * 1000;
