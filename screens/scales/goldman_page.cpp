@@ -2,53 +2,13 @@
 // "Расчет", some criteria counted once as a group.
 
 #include "framework/widgets/pagekit.h"
+#include "screens/scales/rules/scale_totals.h"
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
-
-#include <algorithm>
 
 namespace tes::scales {
 
 namespace {
-
-// Criteria that score once however many of them are ticked: the six signs of
-// a poor general status (3), and laparotomy or thoracotomy (3). The ectopic
-// rhythm and the ventricular extrasystoles are two criteria of the published
-// index, 7 points each, which is how it reaches its maximum of 53.
-struct OnceGroup {
-    QStringList boxes;
-    long long points;
-};
-
-const std::vector<OnceGroup> &goldmanOnceGroups()
-{
-    using namespace names;
-    static const std::vector<OnceGroup> groups = {
-        {.boxes = {goldmanBloodGases, goldmanPotassium, goldmanUrea, goldmanTransaminase, goldmanLiverDisease,
-                   goldmanBedridden},
-         .points = 3},
-        {.boxes = {goldmanLaparotomy, goldmanThoracotomy}, .points = 3},
-    };
-    return groups;
-}
-
-// The points of every ticked criterion outside the groups, and each group's
-// points once when any of its boxes is ticked.
-std::optional<long long> goldmanRule(const kit::PageReading &reading)
-{
-    long long total = 0;
-    for (int i = 0; i < reading.size(); ++i) {
-        const QString &name = reading.input(i).name;
-        const bool grouped = std::any_of(goldmanOnceGroups().begin(), goldmanOnceGroups().end(),
-                                         [&name](const OnceGroup &g) { return g.boxes.contains(name); });
-        if (!grouped)
-            total += reading.points(i).value_or(0);
-    }
-    for (const OnceGroup &group : goldmanOnceGroups())
-        if (std::any_of(group.boxes.begin(), group.boxes.end(), [&](const QString &b) { return reading.ticked(b); }))
-            total += group.points;
-    return total;
-}
 
 kit::Input criterion(const QString &name, const QString &caption, long long points = 0)
 {
@@ -82,7 +42,7 @@ kit::PageDef goldmanPage()
                    criterion(goldmanEmergency, "Экстренное оперативное вмешательство.", 4)},
         .inputGroupCaption = "Критерии:",
         .heading = "Оценка риска кардиальных осложнений (критерии Голдмана):",
-        .rule = goldmanRule,
+        .rule = goldmanTotal,
         .totalCaption = "Баллы:",
         .totalLabel = goldmanPoints,
         .grades = {{.label = goldmanClass,

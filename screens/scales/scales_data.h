@@ -17,10 +17,6 @@ struct Legend {
 };
 Legend sofaLegend();
 
-// The SOFA total: every organ's points once, the kidney scored once as the
-// worse of the creatinine and the urine-output points.
-std::optional<long long> sofaTotal(const kit::PageReading &reading);
-
 // The SAPS II page: fifteen selectors with a live total.
 kit::PageDef saps2Page();
 

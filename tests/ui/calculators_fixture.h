@@ -93,12 +93,12 @@ protected:
     void expectShown(std::initializer_list<Shown> shown)
     {
         for (const Shown &s : shown)
-            EXPECT_EQ(text(s.label), num(s.text)) << s.label;
+            EXPECT_EQ(text(s.label), num(s.text)) << s.label.toStdString();
     }
     void expectPictures(std::initializer_list<Pictured> pictured)
     {
         for (const Pictured &p : pictured)
-            EXPECT_EQ(pictureOf(p.icon), p.picture) << p.icon;
+            EXPECT_EQ(pictureOf(p.icon), p.picture) << p.icon.toStdString();
     }
 };
 

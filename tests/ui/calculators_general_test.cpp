@@ -638,7 +638,12 @@ TEST_P(CalculatorsGeneralCorrections, PotassiumChlorideAndGlucose)
 TEST_P(CalculatorsGeneralCorrections, SodiumAndChlorideSolutions)
 {
     const struct {
-        const char *field, *value, *deficitLabel, *deficit, *solutionLabel, *solution;
+        QString field;
+        const char *value;
+        QString deficitLabel;
+        const char *deficit;
+        QString solutionLabel;
+        const char *solution;
     } cases[] = {
         // 10% NaCl: 0,12 ml per kg and mmol/l of sodium lacking.
         {names::sodium, "130", names::sodiumDeficit, "168,0", names::sodiumChloride10, "101,0"},
@@ -667,7 +672,10 @@ TEST_P(CalculatorsGeneralCorrections, SodiumAndChlorideSolutions)
 TEST_P(CalculatorsGeneralCorrections, RatiosGradedByTheRangesOfTheirHints)
 {
     const struct {
-        const char *numeratorField, *numerator, *denominatorField, *label, *icon, *shown;
+        QString numeratorField;
+        const char *numerator;
+        QString denominatorField, label, icon;
+        const char *shown;
         QString picture;
     } cases[] = {
         {names::ast, "0,9", names::alt, names::ritisCoefficient, names::ritisCoefficientIcon, "0,9", kBelow},
