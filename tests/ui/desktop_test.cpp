@@ -325,6 +325,8 @@ TEST(TabOrder, EveryPageInReadingOrder)
                 continue;
             ++pages;
             showPage(screen, page);
+            QApplication::processEvents();
+            QApplication::processEvents();
             const std::vector<QWidget *> chain = tabChain(page);
             // Within a group, Tab never goes back up a row, nor left in a row.
             for (std::size_t i = 0; i + 1 < chain.size(); ++i) {

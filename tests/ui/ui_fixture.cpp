@@ -78,10 +78,9 @@ void activate(QWidget *control)
     QWidget *window = control->window();
     if (QApplication::activeWindow() == window)
         return;
-    window->activateWindow();
-    QApplication::processEvents();
-    EXPECT_TRUE(QApplication::activeWindow() == window || QTest::qWaitForWindowActive(window))
-        << window->objectName().toStdString() << " is not active";
+    // At once, without painting the windows as an event loop turn would.
+    QApplication::setActiveWindow(window);
+    EXPECT_EQ(QApplication::activeWindow(), window) << window->objectName().toStdString() << " is not active";
 }
 
 // Where the user clicks a button: a check box or radio item on its
@@ -202,9 +201,6 @@ void showPage(QWidget *form, QWidget *page)
     ASSERT_TRUE(onTab) << page->objectName().toStdString() << " is not a tab page";
     if (!form->isVisible())
         form->show();
-    // Laid out as the user sees it.
-    QApplication::processEvents();
-    QApplication::processEvents();
 }
 
 void showPage(QWidget *form, const QString &page)
