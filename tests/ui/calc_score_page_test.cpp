@@ -30,6 +30,8 @@ protected:
             .calcName = "BitBtn1",
             .againName = "BitBtn2",
         }};
+
+    void SetUp() override { screen.show(); }
 };
 
 TEST_F(CalcScore, CalculateShowsTotalAndGradeOfWhatIsShown)

@@ -8,7 +8,6 @@
 #include "screens/calculators/calculators_screen.h"
 #include "tests/ui/ui_fixture.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -23,10 +22,19 @@ class CalculatorsScreen {
 public:
     enum class Sex { None, Male, Female };
 
-    CalculatorsScreen() { press(form, calcnames::clear); }
+    CalculatorsScreen()
+    {
+        form->show();
+        press(form, calcnames::clear);
+    }
 
-    // Sets a field's text (no click: a click empties the first six fields).
-    void type(const QString &field, const QString &text) { find<QLineEdit>(form, field)->setText(text); }
+    // Types over a field's text by keys, as the user does.
+    void type(const QString &field, const QString &text)
+    {
+        showPageOf(form, field);
+        tes::test::type(form, field, text);
+        typed_.emplace_back(field, text);
+    }
     void typeAll(const std::vector<std::pair<QString, QString>> &values)
     {
         for (const auto &[field, text] : values)
@@ -35,15 +43,28 @@ public:
     void chooseSex(Sex sex)
     {
         if (sex == Sex::None) {
-            // As "Очистить!" clears the choice, keeping the fields.
-            auto *group = form->findChild<QButtonGroup *>();
-            group->setExclusive(false);
-            for (QAbstractButton *item : group->buttons())
-                item->setChecked(false);
-            group->setExclusive(true);
+            // A chosen sex is cleared only by "Очистить!": the user then
+            // types the fields anew.
+            const auto typed = typed_;
+            press(form, calcnames::clear);
+            typeAll(typed);
             return;
         }
-        find<QRadioButton>(form, sex == Sex::Male ? "RadioGroup1Item0" : "RadioGroup1Item1")->click();
+        press(form, sex == Sex::Male ? "RadioGroup1Item0" : "RadioGroup1Item1");
+    }
+    // A choice, on the page that holds the selector.
+    void choose(QObject *root, const QString &selector, int position)
+    {
+        showPageOf(form, selector);
+        tes::test::choose(root, selector, position);
+    }
+    // A press; "Очистить!" empties every field typed so far.
+    void press(QObject *root, const QString &button)
+    {
+        showPageOf(form, button);
+        tes::test::press(root, button);
+        if (button == calcnames::clear)
+            typed_.clear();
     }
     void calculate() { press(form, calcnames::calculate); }
     QString text(const QString &label) const { return textOf(form, label); }
@@ -66,6 +87,9 @@ public:
 
     TForm12 *form = &screens().calculators();
     MessageCatcher catcher;
+
+private:
+    std::vector<std::pair<QString, QString>> typed_;
 };
 
 // A result label and the text it shows.

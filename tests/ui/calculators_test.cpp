@@ -256,7 +256,7 @@ TEST_F(Calculators, EveryFieldEmpty)
     calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
-    find<QTabWidget>(form, "PageControl2")->setCurrentIndex(0);
+    showPage(form, "TabSheet3");
     for (const QString &name : kInputs)
         type(name, "");
     calculate();
@@ -650,7 +650,7 @@ TEST_F(Calculators, ClickIntoTheFirstSixFieldsEmptiesThem)
 {
     for (const QString &name : kInputs) {
         auto *edit = find<QLineEdit>(form, name);
-        edit->setText("12");
+        type(name, "12");
         QTest::mouseClick(edit, Qt::LeftButton);
         const bool empties =
             QStringList{names::age,  names::weight, names::height, names::systolicPressure, names::diastolicPressure,
@@ -668,8 +668,8 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
     const QStringList infusionFields = {names::mcgKgMinDrugMg, names::mcgKgMinSolventMl, names::mcgKgMinWeight,
                                         names::mcgKgMinRate,   names::volumeMl,          names::volumeHours};
     for (const QString &name : infusionFields) {
-        if (auto *edit = form->findChild<QLineEdit *>(name))
-            edit->setText("5");
+        if (form->findChild<QLineEdit *>(name))
+            type(name, "5");
     }
     QStringList before;
     for (const QString &label : kBloodVolumeLabels)
@@ -794,13 +794,17 @@ protected:
         auto *group = new QGroupBox("Пол:");
         group->setObjectName("Group");
         auto *groupLayout = new QVBoxLayout(group);
-        for (const char *item : {"Мужской", "Женский"})
-            groupLayout->addWidget(new QRadioButton(item));
+        for (const char *item : {"Мужской", "Женский"}) {
+            auto *radio = new QRadioButton(item);
+            radio->setObjectName(QStringLiteral("Sex%1").arg(groupLayout->count()));
+            groupLayout->addWidget(radio);
+        }
         layout->addWidget(group);
         memo->setObjectName("Memo");
         layout->addWidget(memo);
         page.resize(300, 400);
         installClickToEmpty(&page, {{.field = "Weight", .prompt = kPrompt}, {.field = "Rate"}});
+        page.show();
     }
 
     // "Расчет": the age must be chosen; whole-number weight; results into
@@ -845,7 +849,7 @@ protected:
 TEST_F(EngineOnWidgets, RequiredChoiceThenWholeNumbersIntoFieldsLabelsAndLines)
 {
     memo->setPlainText("старая строка");
-    edit("Rate")->setText("4");
+    type(&page, "Rate", "4");
     calculate();
     EXPECT_EQ(catcher.messages, QStringList{"Выберите возраст!"});
     EXPECT_EQ(lines(), QStringList{"старая строка"});
@@ -853,14 +857,14 @@ TEST_F(EngineOnWidgets, RequiredChoiceThenWholeNumbersIntoFieldsLabelsAndLines)
 
     // The prompt is still in the weight field: no whole number.
     catcher.messages.clear();
-    age->setCurrentIndex(0);
+    choose(&page, "Age", 0);
     calculate();
     EXPECT_EQ(catcher.messages, QStringList{"'Масса тела:' is not a valid integer value."});
     EXPECT_EQ(lines(), QStringList{"старая строка"});
 
     catcher.messages.clear();
-    edit("Weight")->setText("10");
-    page.findChildren<QRadioButton *>()[0]->setChecked(true);
+    type(&page, "Weight", "10");
+    press(&page, "Sex0");
     calculate();
     EXPECT_TRUE(catcher.messages.isEmpty());
     EXPECT_EQ(edit("Result")->text(), "1000");
@@ -868,8 +872,8 @@ TEST_F(EngineOnWidgets, RequiredChoiceThenWholeNumbersIntoFieldsLabelsAndLines)
     EXPECT_EQ(lines(), (QStringList{"Назначение:", "Скорость - 50,0 мл/час", "Мужчина"}));
 
     // Another press empties the box first; the second radio item is no man.
-    age->setCurrentIndex(1);
-    page.findChildren<QRadioButton *>()[1]->setChecked(true);
+    choose(&page, "Age", 1);
+    press(&page, "Sex1");
     calculate();
     EXPECT_EQ(edit("Result")->text(), "900");
     EXPECT_EQ(lines(), (QStringList{"Назначение:", "Скорость - 50,0 мл/час", "Не мужчина"}));
@@ -877,17 +881,17 @@ TEST_F(EngineOnWidgets, RequiredChoiceThenWholeNumbersIntoFieldsLabelsAndLines)
 
 TEST_F(EngineOnWidgets, AnErrorKeepsWhatWasWrittenBeforeIt)
 {
-    age->setCurrentIndex(0);
-    edit("Weight")->setText("10");
-    edit("Rate")->setText("0");
+    choose(&page, "Age", 0);
+    type(&page, "Weight", "10");
+    type(&page, "Rate", "0");
     calculate();
     EXPECT_EQ(catcher.messages, QStringList{"Floating point division by zero."});
     EXPECT_EQ(edit("Result")->text(), "1000");
     EXPECT_EQ(lines(), QStringList{"Назначение:"});
 
     catcher.messages.clear();
-    edit("Weight")->setText("30000000");
-    edit("Rate")->setText("1");
+    type(&page, "Weight", "30000000");
+    type(&page, "Rate", "1");
     calculate();
     EXPECT_EQ(catcher.messages, QStringList{"Integer overflow."});
     EXPECT_EQ(edit("Result")->text(), "1000");
@@ -896,18 +900,17 @@ TEST_F(EngineOnWidgets, AnErrorKeepsWhatWasWrittenBeforeIt)
 
 TEST_F(EngineOnWidgets, ClickEmptiesAFieldAlwaysOrOnlyWhileItShowsItsPrompt)
 {
-    page.show();
     QTest::mouseClick(edit("Weight"), Qt::LeftButton);
     EXPECT_EQ(edit("Weight")->text(), "");
-    edit("Weight")->setText("70");
+    type(&page, "Weight", "70");
     QTest::mouseClick(edit("Weight"), Qt::LeftButton);
     EXPECT_EQ(edit("Weight")->text(), "70");
-    edit("Rate")->setText("12");
+    type(&page, "Rate", "12");
     QTest::mouseClick(edit("Rate"), Qt::RightButton);
     EXPECT_EQ(edit("Rate")->text(), "12");
     QTest::mouseClick(edit("Rate"), Qt::LeftButton);
     EXPECT_EQ(edit("Rate")->text(), "");
-    edit("Result")->setText("5");
+    type(&page, "Result", "5");
     QTest::mouseClick(edit("Result"), Qt::LeftButton);
     EXPECT_EQ(edit("Result")->text(), "5");
 }

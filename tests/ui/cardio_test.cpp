@@ -29,14 +29,6 @@ struct TallyPage {
 
 void PrintTo(const TallyPage &page, std::ostream *os) { *os << page.page; }
 
-QStringList combos(int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QStringLiteral("ComboBox%1").arg(i);
-    return out;
-}
-
 const TallyPage kExertional{"TabSheet2",         n::exertionalCalc,         n::exertionalAgain,
                             "Расчет!",           n::exertionalResult,       n::exertionalShare,
                             n::vasospasticShare, n::exertionalBar,          n::vasospasticBar,
@@ -232,9 +224,9 @@ TEST_F(Cardio, SideButtonsShowOneGroupAndItsFirstPage)
 TEST_F(Cardio, SideButtonsKeepEachGroupsPageAndResults)
 {
     press(form, n::anginaButton);
-    group(n::anginaGroup)->setCurrentIndex(1);
+    showPage(form, group(n::anginaGroup)->widget(1));
     press(form, n::infarctionButton);
-    group(n::infarctionGroup)->setCurrentIndex(0);
+    showPage(form, group(n::infarctionGroup)->widget(0));
     choose(form, "ComboBox17", 0);
     press(form, n::ecgCalc);
     press(form, n::heartFailureButton);

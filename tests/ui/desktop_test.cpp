@@ -315,22 +315,6 @@ const QWidget *groupOf(const QWidget *w, const QWidget *page)
     return page;
 }
 
-// Shows `page` as the user would reach it: its screen open, its group and
-// tab (and the tabs around it) chosen.
-void showPage(QWidget *screen, QWidget *page)
-{
-    for (QWidget *p = page; p && p != screen; p = p->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(p))
-            tabs->setVisible(true);
-        if (auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget()))
-            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                tabs->setCurrentWidget(p);
-    }
-    screen->show();
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 TEST(TabOrder, EveryPageInReadingOrder)
 {
     int pages = 0;
@@ -341,6 +325,8 @@ TEST(TabOrder, EveryPageInReadingOrder)
                 continue;
             ++pages;
             showPage(screen, page);
+            QApplication::processEvents();
+            QApplication::processEvents();
             const std::vector<QWidget *> chain = tabChain(page);
             // Within a group, Tab never goes back up a row, nor left in a row.
             for (std::size_t i = 0; i + 1 < chain.size(); ++i) {

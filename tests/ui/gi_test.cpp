@@ -16,14 +16,6 @@ namespace {
 
 namespace names = gi::names;
 
-QStringList numbered(const QString &kind, int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << kind + QString::number(i);
-    return out;
-}
-
 class GiScreen : public ::testing::Test {
 protected:
     QDialog *form = open(Screen::digestive);

@@ -385,7 +385,11 @@ INSTANTIATE_TEST_SUITE_P(Separators, InfusionConverters, ::testing::ValuesIn(kSe
 struct InfusionPage {
     SectionScreen screen{"FormT", "t", QSize(1016, 717), false};
     QWidget page;
-    InfusionPage() { calculators::buildInfusionRatesPage(screen, &page); }
+    InfusionPage()
+    {
+        calculators::buildInfusionRatesPage(screen, &page);
+        page.show();
+    }
 };
 
 // Where a converter's fields sit: a tab page of PageControl3 or a frame.
@@ -404,13 +408,9 @@ void typeAndPress(QWidget *root, const QString &button, const Fields &fields)
     auto *tabs = find<QTabWidget>(root, "PageControl3");
     ASSERT_NE(tabs, nullptr);
     if (tabs->indexOf(host) >= 0)
-        tabs->setCurrentWidget(host);
-    for (const auto &[field, text] : fields) {
-        auto *edit = find<QLineEdit>(host, field);
-        ASSERT_NE(edit, nullptr);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
+        showPage(root, host);
+    for (const auto &[field, text] : fields)
+        type(host, field, text);
     press(root, button);
 }
 
@@ -600,7 +600,7 @@ TEST(InfusionRatesOnForm12, ConvertersWorkOnTheCalculatorsScreen)
     }
 
     const int shownPage = pageControl1->currentIndex();
-    pageControl1->setCurrentWidget(tabSheet2);
+    showPage(form, tabSheet2);
     typeAndPress(tabSheet2, names::mgMinCount, goodFields().at(names::mgMinCount));
     EXPECT_EQ(text(memoLines(tabSheet2)), text({"2,0 - мг. в 1 мл. готового раствора!", "120,0 - мг/час.",
                                                 "1,0 - мл/мин.", "60,0 - мл/час.", "20,0 - кап/мин."}));

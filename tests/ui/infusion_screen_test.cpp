@@ -21,13 +21,6 @@ namespace names = infusion::names;
 
 class Infusion : public ::testing::Test {
 protected:
-    // The user picks item `i` of a radio group.
-    void chooseRadio(const QString &group, int i)
-    {
-        auto *item = find<QRadioButton>(form, group + "Item" + QString::number(i));
-        ASSERT_NE(item, nullptr);
-        item->click();
-    }
     // The checked item of a radio group, -1: none.
     int radioChoice(const QString &group)
     {
@@ -110,7 +103,7 @@ TEST_F(Infusion, RedfordCalculateAndAgain)
     clickInto(names::redfordRespRate);
     type(form, names::redfordRespRate, "50");
     pick(form, names::redfordTemperature, "39 градусов");
-    chooseRadio(names::redfordParesis, 1);
+    chooseRadio(form, names::redfordParesis, 1);
     press(form, names::redfordCalc);
     EXPECT_TRUE(catcher.messages.isEmpty()) << catcher.messages.join(" | ").toStdString();
     EXPECT_EQ(text(names::redfordResult), "2000мл.");
@@ -194,7 +187,7 @@ TEST_F(Infusion, RedfordBadInputChangesNothing)
     type(form, names::redfordRespRate, "16");
     press(form, names::redfordCalc);
     type(form, names::redfordWeight, "2147483647");
-    chooseRadio(names::redfordParesis, 1);
+    chooseRadio(form, names::redfordParesis, 1);
     press(form, names::redfordCalc);
     EXPECT_EQ(catcher.messages, (QStringList{"'Масса тела:' is not a valid integer value.",
                                              "'70,5' is not a valid integer value.", "Integer overflow."}));
@@ -292,12 +285,6 @@ TEST_F(Infusion, ChildrensBurnsCalculateAndAgain)
 
 class InfusionFloats : public BothSeparators {
 protected:
-    void chooseRadio(const QString &group, int i)
-    {
-        auto *item = find<QRadioButton>(form, group + "Item" + QString::number(i));
-        ASSERT_NE(item, nullptr);
-        item->click();
-    }
     QStringList lines(const QString &memo)
     {
         auto *box = find<QPlainTextEdit>(form, memo);
@@ -329,7 +316,7 @@ TEST_P(InfusionFloats, BloodLossBoxes)
     type(form, names::lossWeight, "80");
     type(form, names::lossHaematocrit, "30");
     type(form, names::lossHaemoglobin, "140");
-    chooseRadio(names::lossSex, 0);
+    chooseRadio(form, names::lossSex, 0);
     type(form, names::systolicPressure, "50");
     type(form, names::heartRate, "175");
     press(form, names::lossCount);
@@ -359,16 +346,16 @@ TEST_P(InfusionFloats, NutritionPlan)
     type(form, names::nutritionHeight, "180");
     type(form, names::nutritionAge, "40");
     press(form, names::nutritionCalc);
-    chooseRadio(names::nutritionSex, 0);
+    chooseRadio(form, names::nutritionSex, 0);
     press(form, names::nutritionCalc);
-    chooseRadio(names::temperatureFactor, 0);
+    chooseRadio(form, names::temperatureFactor, 0);
     press(form, names::nutritionCalc);
     EXPECT_EQ(catcher.messages,
               (QStringList{"Выберите пол!", "Выберите температуру тела!", "Выберите вид травмы или операции!"}));
     EXPECT_EQ(lines(names::nutritionLines), QStringList());
 
     catcher.messages.clear();
-    chooseRadio(names::injuryFactor, 3);
+    chooseRadio(form, names::injuryFactor, 3);
     press(form, names::nutritionCalc);
     EXPECT_TRUE(catcher.messages.isEmpty());
     EXPECT_EQ(lines(names::nutritionLines),

@@ -16,8 +16,6 @@ namespace tes::test {
 namespace {
 namespace names = nervous::names;
 
-QString spaces(int n) { return QString(n, u' '); }
-
 struct CountingPage {
     QString name;
     std::function<void(QDialog *)> choose;          // findings chosen, nothing calculated

@@ -16,28 +16,18 @@ const QStringList kBars = {"ProgressBar14", "ProgressBar15", "ProgressBar16", "P
 
 class CsfPage : public ::testing::Test {
 protected:
-    QWidget *form = screens().form(Screen::nervous);
+    QWidget *form = open(Screen::nervous);
     MessageCatcher catcher;
+
+    void SetUp() override { showPage(form, "TabSheet3"); }
 
     void chooseAll(int position)
     {
         for (int i = 1; i <= 10; ++i)
             choose(form, QStringLiteral("ComboBox%1").arg(i), position);
     }
-    QStringList shown() const
-    {
-        QStringList out;
-        for (const QString &v : kValues)
-            out << textOf(form, v);
-        return out;
-    }
-    QList<int> bars() const
-    {
-        QList<int> out;
-        for (const QString &b : kBars)
-            out << find<QProgressBar>(form, b)->value();
-        return out;
-    }
+    QStringList shown() const { return textsOf(form, kValues); }
+    QList<int> bars() const { return barsOf(form, kBars); }
     QString conclusion() const { return textOf(form, "Label34"); }
 };
 
@@ -149,7 +139,7 @@ TEST_F(CsfPage, SelectorCountsOnlyItsCurrentChoice)
     EXPECT_EQ(pressure->currentText(), "250-300");
     auto *colour = find<QComboBox>(form, "ComboBox1");
     choose(form, "ComboBox1", 4);
-    colour->lineEdit()->selectAll();
+    QTest::keyClick(colour->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     typeText(colour->lineEdit(), "Ксанто");
     EXPECT_EQ(colour->currentText(), "Ксанто");
     press(form, "BitBtn5");
@@ -189,9 +179,8 @@ TEST_F(CsfPage, AgainRestoresPromptsAndEmptiesResults)
 TEST_F(CsfPage, StateSurvivesClosingAndReopening)
 {
     QDialog &screen = *screens().form(Screen::nervous);
-    screen.show();
     press(&screen, "BitBtn1");
-    find<QTabWidget>(form, "PageControl1")->setCurrentWidget(find<QWidget>(form, "TabSheet3"));
+    showPage(form, "TabSheet3");
     choose(form, "ComboBox1", 3);
     choose(form, "ComboBox6", 3);
     screen.close();
@@ -212,8 +201,7 @@ TEST_F(CsfPage, StateSurvivesClosingAndReopening)
 
 TEST(NervousScreen, SideButtonsShowTheirGroupAndKeepItsActivePage)
 {
-    QDialog &screen = *screens().form(Screen::nervous);
-    screen.show();
+    QDialog &screen = *open(Screen::nervous);
     EXPECT_EQ(screen.windowTitle(), "Нервная система:");
     const QStringList groups = {"PageControl1", "PageControl2", "PageControl3", "PageControl4"};
     auto visibleGroups = [&] {
@@ -226,10 +214,10 @@ TEST(NervousScreen, SideButtonsShowTheirGroupAndKeepItsActivePage)
     EXPECT_EQ(visibleGroups(), QStringList({"PageControl1"}));
     auto *first = find<QTabWidget>(&screen, "PageControl1");
     EXPECT_EQ(first->currentWidget()->objectName(), "TabSheet1");
-    first->setCurrentIndex(3);
+    showPage(&screen, "TabSheet3");
     press(&screen, "BitBtn2");
     EXPECT_EQ(visibleGroups(), QStringList({"PageControl2"}));
-    find<QTabWidget>(&screen, "PageControl2")->setCurrentIndex(4);
+    showPage(&screen, "TabSheet9");
     press(&screen, "BitBtn4");
     EXPECT_EQ(visibleGroups(), QStringList({"PageControl4"}));
     press(&screen, "BitBtn3");
@@ -277,7 +265,7 @@ TEST(NervousScreen, FocusIntoTheFindingsSwitchesHintsOn)
     EXPECT_TRUE(pressure->toolTip().isEmpty());
     screen.show();
     press(&screen, "BitBtn1");
-    find<QTabWidget>(&screen, "PageControl1")->setCurrentWidget(find<QWidget>(&screen, "TabSheet3"));
+    showPage(&screen, "TabSheet3");
     screen.activateWindow();
     pressure->setFocus();
     QApplication::processEvents();

@@ -8,26 +8,6 @@ namespace tes::test {
 namespace {
 namespace names = nervous::names;
 
-QString spaces(int n) { return QString(n, u' '); }
-
-QStringList textsOf(QObject *form, const QStringList &labels)
-{
-    QStringList out;
-    for (const QString &label : labels)
-        out << textOf(form, label);
-    return out;
-}
-
-QList<int> barsOf(QObject *form, const QStringList &bars)
-{
-    QList<int> out;
-    for (const QString &bar : bars)
-        out << barOf(form, bar);
-    return out;
-}
-
-bool hidden(QObject *form, const QString &button) { return find<QPushButton>(form, button)->isHidden(); }
-
 class Glasgow : public ::testing::Test {
 protected:
     QDialog *form = open(Screen::nervous);

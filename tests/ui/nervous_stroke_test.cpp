@@ -10,10 +10,6 @@ namespace tes::test {
 namespace {
 namespace names = nervous::names;
 
-QString spaces(int n) { return QString(n, u' '); }
-
-bool hidden(QObject *form, const QString &button) { return find<QPushButton>(form, button)->isHidden(); }
-
 class Stroke : public ::testing::Test {
 protected:
     QDialog *form = open(Screen::nervous);

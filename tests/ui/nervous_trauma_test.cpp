@@ -16,8 +16,6 @@ namespace names = nervous::names;
 
 using Picks = std::vector<std::pair<QString, int>>; // selector, item position
 
-bool hidden(QObject *form, const QString &button) { return find<QPushButton>(form, button)->isHidden(); }
-
 class Polytrauma : public ::testing::Test {
 protected:
     QDialog *form = open(Screen::nervous);

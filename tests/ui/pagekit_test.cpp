@@ -50,11 +50,20 @@ protected:
     SectionScreen screen{"FormT", "Тест", QSize(600, 400), false};
     QWidget *host = new QWidget(&screen);
     MessageCatcher catcher;
+
+    // The screen opens with the page built on `page`, filling it.
+    void open(QWidget *page)
+    {
+        page->setGeometry(screen.rect());
+        page->show();
+        screen.show();
+    }
 };
 
 TEST_F(PageKit, TallyCalculateWritesTheStrictLeaderAndTheShares)
 {
     new kit::Page(screen, host, tallyDef({}));
+    open(host);
     pick(host, "ComboBox1", "лево");
     pick(host, "ComboBox2", "лево");
     tick(host, "CheckBox1");
@@ -78,6 +87,7 @@ TEST_F(PageKit, TallyCalculateWritesTheStrictLeaderAndTheShares)
 TEST_F(PageKit, ATieWritesNoConclusionButShowsTheShares)
 {
     new kit::Page(screen, host, tallyDef({}));
+    open(host);
     tick(host, "CheckBox1");
     press(host, "BitBtn1");
     EXPECT_EQ(textOf(host, "Label1"), "");
@@ -88,6 +98,7 @@ TEST_F(PageKit, AnErrorStopsCalculateAtItsStep)
 {
     // Buttons swapped last: the empty tally's 0/0 stops before the swap.
     new kit::Page(screen, host, tallyDef({kit::Step::Conclusion, kit::Step::Percent, kit::Step::ShowAgain}));
+    open(host);
     press(host, "BitBtn1");
     EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
     EXPECT_FALSE(find<QPushButton>(host, "BitBtn1")->isHidden());
@@ -104,6 +115,7 @@ TEST_F(PageKit, AnErrorStopsCalculateAtItsStep)
         c.barName.clear();
     def.percentGroup.clear();
     new kit::Page(screen, other, def);
+    open(other);
     press(other, "BitBtn1b");
     EXPECT_TRUE(find<QPushButton>(other, "BitBtn1b")->isHidden());
 }
@@ -119,6 +131,7 @@ TEST_F(PageKit, ACheckThatRaisesChangesNothing)
         .check = [](kit::Page &page) { readInt(page.field("Edit1")->text()); },
     };
     new kit::Page(screen, host, def);
+    open(host);
     type(host, "Edit1", "1,5");
     press(host, "BitBtn1");
     EXPECT_EQ(catcher.messages, QStringList({"'1,5' is not a valid integer value."}));
@@ -141,6 +154,7 @@ TEST_F(PageKit, ALiveTotalFollowsEveryChangeAndGrades)
         .resetText = "Очистить",
     };
     new kit::Page(screen, host, def);
+    open(host);
     pick(host, "ComboBox1", "4");
     EXPECT_EQ(textOf(host, "Label1"), "4");
     EXPECT_EQ(textOf(host, "Label2"), "много");
@@ -159,6 +173,7 @@ TEST_F(PageKit, ALiveTotalFollowsEveryChangeAndGrades)
 TEST_F(PageKit, TypingAnItemsTextChoosesItAndOtherTextCountsNothing)
 {
     new kit::Page(screen, host, tallyDef({}));
+    open(host);
     type(host, "ComboBox1", "право");
     EXPECT_EQ(find<QComboBox>(host, "ComboBox1")->currentIndex(), 1);
     press(host, "BitBtn1");

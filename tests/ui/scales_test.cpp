@@ -13,47 +13,11 @@
 namespace tes::test {
 namespace {
 
-const QStringList kSofaSelectors = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4",
-                                    "ComboBox5", "ComboBox6", "ComboBox7"};
+const QStringList kSofaSelectors = combos(1, 7);
 
-QStringList saps2Selectors()
-{
-    QStringList names;
-    for (int i = 8; i <= 22; ++i)
-        names << QStringLiteral("ComboBox%1").arg(i);
-    return names;
-}
+QStringList saps2Selectors() { return combos(8, 22); }
 
 QTabWidget *tabs(QWidget *form) { return find<QTabWidget>(form, "PageControl1"); }
-
-// The user clicks the page's tab.
-void openPage(QWidget *form, const QString &page)
-{
-    auto *sheet = find<QWidget>(form, page);
-    ASSERT_NE(sheet, nullptr);
-    tabs(form)->setCurrentWidget(sheet);
-}
-
-// The user picks the item with this text from the selector's list.
-void chooseItem(QWidget *form, const QString &selector, const QString &item)
-{
-    auto *combo = find<QComboBox>(form, selector);
-    ASSERT_NE(combo, nullptr);
-    const int position = combo->findText(item, Qt::MatchExactly);
-    ASSERT_GE(position, 0) << selector.toStdString() << " has no item " << item.toStdString();
-    choose(form, selector, position);
-}
-
-// Every selector blank, with no item chosen.
-void expectBlank(QWidget *form, const QStringList &selectors)
-{
-    for (const QString &name : selectors) {
-        auto *combo = find<QComboBox>(form, name);
-        ASSERT_NE(combo, nullptr);
-        EXPECT_EQ(combo->currentText(), QString()) << name.toStdString();
-        EXPECT_EQ(combo->currentIndex(), -1) << name.toStdString();
-    }
-}
 
 TEST(ScalesScreen, TabsInOrderWithTheirCaptions)
 {
@@ -108,12 +72,12 @@ TEST(ScalesScreen, KeepsTheLastActivePage)
 {
     QDialog &form = *screens().form(Screen::scales);
     form.show();
-    openPage(&form, "TabSheet2");
+    showPage(&form, "TabSheet2");
     form.close();
     EXPECT_TRUE(form.isHidden());
     form.show();
     EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet2");
-    openPage(&form, "TabSheet14");
+    showPage(&form, "TabSheet14");
     form.close();
     form.show();
     EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet14");
@@ -136,14 +100,14 @@ void PrintTo(const LiveCase &c, std::ostream *os) { *os << c.name; }
 
 class ScorePages : public ::testing::Test {
 protected:
-    QDialog &form = *screens().form(Screen::scales);
+    QDialog &form = *open(Screen::scales);
 
     void SetUp() override
     {
         // Both pages start over, whatever earlier tests chose.
-        openPage(&form, "TabSheet1");
+        showPage(&form, "TabSheet1");
         press(&form, "BitBtn2");
-        openPage(&form, "TabSheet2");
+        showPage(&form, "TabSheet2");
         press(&form, "BitBtn3");
     }
 };
@@ -153,11 +117,11 @@ class LiveTotals : public ScorePages, public ::testing::WithParamInterface<LiveC
 TEST_P(LiveTotals, ShowsTheScoreOfWhatThePageShows)
 {
     const LiveCase &c = GetParam();
-    openPage(&form, c.page);
+    showPage(&form, c.page);
     const QString label = QString(c.page) == "TabSheet1" ? "Label1" : "Label5";
     for (const Step &step : c.steps) {
         SCOPED_TRACE(std::string(step.selector) + " " + step.item);
-        chooseItem(&form, step.selector, step.item);
+        pick(&form, step.selector, step.item);
         EXPECT_EQ(find<QComboBox>(&form, step.selector)->currentText(), step.item);
         EXPECT_EQ(textOf(&form, label), step.shows);
     }
@@ -288,16 +252,16 @@ TEST_F(ScorePages, ClearStartsOver)
     };
     for (const Page &p : pages) {
         SCOPED_TRACE(p.sheet);
-        openPage(&form, p.sheet);
+        showPage(&form, p.sheet);
         for (const auto &[selector, item] : p.before)
-            chooseItem(&form, selector, item);
+            pick(&form, selector, item);
         ASSERT_NE(textOf(&form, p.label), QString());
         press(&form, p.reset);
         expectBlank(&form, p.selectors);
         EXPECT_EQ(textOf(&form, p.label), QString());
-        chooseItem(&form, p.after.selector, p.after.item);
+        pick(&form, p.after.selector, p.after.item);
         EXPECT_EQ(textOf(&form, p.label), p.after.shows);
-        chooseItem(&form, p.again.selector, p.again.item);
+        pick(&form, p.again.selector, p.again.item);
         EXPECT_EQ(textOf(&form, p.label), p.again.shows);
     }
 }
@@ -306,7 +270,7 @@ TEST_F(ScorePages, ClearStartsOver)
 // scores its points, in list order.
 TEST_F(ScorePages, CreatinineBands)
 {
-    openPage(&form, "TabSheet1");
+    showPage(&form, "TabSheet1");
     const std::pair<const char *, const char *> bands[] = {
         {"Менее 110", "0"}, {"110-170", "1"}, {"171-299", "2"}, {"300-440", "3"}, {"Более 440", "4"}};
     auto *creatinine = find<QComboBox>(&form, "ComboBox4");
@@ -315,7 +279,7 @@ TEST_F(ScorePages, CreatinineBands)
     for (int i = 0; i < creatinine->count(); ++i) {
         SCOPED_TRACE(bands[i].first);
         EXPECT_EQ(creatinine->itemText(i), bands[i].first);
-        chooseItem(&form, "ComboBox4", bands[i].first);
+        pick(&form, "ComboBox4", bands[i].first);
         EXPECT_EQ(textOf(&form, "Label1"), bands[i].second);
     }
 }
@@ -324,7 +288,7 @@ TEST_F(ScorePages, CreatinineBands)
 // it ends on.
 TEST_F(ScorePages, KeyboardSteppingCountsTheLastItemOnly)
 {
-    openPage(&form, "TabSheet1");
+    showPage(&form, "TabSheet1");
     auto *glasgow = find<QComboBox>(&form, "ComboBox1");
     ASSERT_NE(glasgow, nullptr);
     for (int i = 0; i < 5; ++i)
@@ -334,7 +298,7 @@ TEST_F(ScorePages, KeyboardSteppingCountsTheLastItemOnly)
     QTest::keyClick(glasgow, Qt::Key_Up);
     EXPECT_EQ(textOf(&form, "Label1"), "3");
 
-    openPage(&form, "TabSheet2");
+    showPage(&form, "TabSheet2");
     auto *age = find<QComboBox>(&form, "ComboBox9");
     ASSERT_NE(age, nullptr);
     for (int i = 0; i < 6; ++i)
@@ -346,17 +310,17 @@ TEST_F(ScorePages, KeyboardSteppingCountsTheLastItemOnly)
 // Typed text is no choice: the item it replaced no longer counts.
 TEST_F(ScorePages, TypingDropsTheChoice)
 {
-    openPage(&form, "TabSheet2");
-    chooseItem(&form, "ComboBox8", "Менее 6");
-    chooseItem(&form, "ComboBox9", "40-59");
+    showPage(&form, "TabSheet2");
+    pick(&form, "ComboBox8", "Менее 6");
+    pick(&form, "ComboBox9", "40-59");
     EXPECT_EQ(textOf(&form, "Label5"), "33");
     auto *glasgow = find<QComboBox>(&form, "ComboBox8");
     ASSERT_NE(glasgow, nullptr);
-    glasgow->lineEdit()->end(false);
+    QTest::keyClick(glasgow->lineEdit(), Qt::Key_End);
     QTest::keyClicks(glasgow->lineEdit(), "7");
     EXPECT_EQ(glasgow->currentText(), "Менее 67");
     EXPECT_EQ(textOf(&form, "Label5"), "7");
-    chooseItem(&form, "ComboBox20", "ВИЧ");
+    pick(&form, "ComboBox20", "ВИЧ");
     EXPECT_EQ(textOf(&form, "Label5"), "24");
 }
 
@@ -365,12 +329,12 @@ TEST_F(ScorePages, TypingDropsTheChoice)
 TEST_F(ScorePages, SurviveClosingAndReopening)
 {
     form.show();
-    openPage(&form, "TabSheet2");
-    chooseItem(&form, "ComboBox8", "9-10");
-    chooseItem(&form, "ComboBox22", "Экстренная операция");
-    openPage(&form, "TabSheet1");
-    chooseItem(&form, "ComboBox2", "100-199");
-    chooseItem(&form, "ComboBox5", "Менее 200");
+    showPage(&form, "TabSheet2");
+    pick(&form, "ComboBox8", "9-10");
+    pick(&form, "ComboBox22", "Экстренная операция");
+    showPage(&form, "TabSheet1");
+    pick(&form, "ComboBox2", "100-199");
+    pick(&form, "ComboBox5", "Менее 200");
     form.close();
     ASSERT_TRUE(form.isHidden());
 
@@ -383,12 +347,12 @@ TEST_F(ScorePages, SurviveClosingAndReopening)
     EXPECT_EQ(find<QComboBox>(&form, "ComboBox22")->currentText(), "Экстренная операция");
     EXPECT_EQ(textOf(&form, "Label5"), "15");
 
-    chooseItem(&form, "ComboBox4", "Более 440");
+    pick(&form, "ComboBox4", "Более 440");
     EXPECT_EQ(textOf(&form, "Label1"), "7");
-    chooseItem(&form, "ComboBox2", "300-399");
+    pick(&form, "ComboBox2", "300-399");
     EXPECT_EQ(textOf(&form, "Label1"), "5");
-    openPage(&form, "TabSheet2");
-    chooseItem(&form, "ComboBox8", "11-13");
+    showPage(&form, "TabSheet2");
+    pick(&form, "ComboBox8", "11-13");
     EXPECT_EQ(textOf(&form, "Label5"), "13");
     form.close();
 }

@@ -45,11 +45,14 @@ protected:
     kit::Page first{screen, screen.addPage(group, "TabSheet1", "1"), page("A")};
     kit::Page second{screen, screen.addPage(group, "TabSheet2", "2"), page("B")};
     MessageCatcher catcher;
+
+    void SetUp() override { screen.show(); }
 };
 
 TEST_F(TwoTallyPages, VotesOfOnePageNeverReachTheOther)
 {
     choose(&screen, "ChoiceA", 0);
+    showPage(&screen, "TabSheet2");
     press(&screen, "CalcB");
     EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
     EXPECT_EQ(textOf(&screen, "Val1B"), QString());
@@ -63,6 +66,7 @@ TEST_F(TwoTallyPages, VotesOfOnePageNeverReachTheOther)
     EXPECT_EQ(textOf(&screen, "ResultB"), "Второе");
     EXPECT_EQ(textOf(&screen, "Val2B"), "100");
 
+    showPage(&screen, "TabSheet1");
     press(&screen, "CalcA");
     EXPECT_EQ(textOf(&screen, "ResultA"), "  Первое");
     EXPECT_EQ(textOf(&screen, "Val1A"), "100");

@@ -1,11 +1,15 @@
 #include "tests/ui/ui_fixture.h"
 
-#include <QGroupBox>
-
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 
 namespace tes::test {
@@ -40,24 +44,119 @@ void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+namespace {
+
+// Fails unless a user could reach `control` at `at` (its own coordinates):
+// its window shown, the control shown and enabled, the point inside every
+// widget that holds it.
+::testing::AssertionResult reachable(QWidget *control, const QString &name, QPoint at)
+{
+    if (!control->window()->isVisible())
+        return ::testing::AssertionFailure() << name.toStdString() << ": its window is not open";
+    if (!control->isVisible())
+        return ::testing::AssertionFailure() << name.toStdString() << " is hidden";
+    if (!control->isEnabled())
+        return ::testing::AssertionFailure() << name.toStdString() << " is disabled";
+    for (QWidget *w = control; w; w = w->parentWidget()) {
+        if (!w->rect().contains(control->mapTo(w, at)))
+            return ::testing::AssertionFailure()
+                   << name.toStdString() << " lies outside " << w->objectName().toStdString();
+        if (w->isWindow())
+            break;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult reachable(QWidget *control, const QString &name)
+{
+    return reachable(control, name, control->rect().center());
+}
+
+// The window of `control` becomes the active one, as when the user works in it.
+void activate(QWidget *control)
+{
+    QWidget *window = control->window();
+    if (QApplication::activeWindow() == window)
+        return;
+    // At once, without painting the windows as an event loop turn would.
+    QApplication::setActiveWindow(window);
+    EXPECT_EQ(QApplication::activeWindow(), window) << window->objectName().toStdString() << " is not active";
+}
+
+// Where the user clicks a button: a check box or radio item on its
+// indicator, any other button in its middle.
+QPoint clickPointOf(QAbstractButton *button)
+{
+    const bool check = qobject_cast<QCheckBox *>(button);
+    if (!check && !qobject_cast<QRadioButton *>(button))
+        return button->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button)
+        .center();
+}
+
+// Where a click ticks a row of a check list: on the row's check indicator.
+QPoint indicatorOf(QListWidget *list, QListWidgetItem *item)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(item);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text();
+    option.checkState = item->checkState();
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+}
+
+} // namespace
+
 void choose(QObject *root, const QString &selector, int position)
 {
     auto *combo = find<QComboBox>(root, selector);
     ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(reachable(combo, selector));
+    ASSERT_GE(position, 0);
     ASSERT_LT(position, combo->count());
-    // As the popup does: the chosen row becomes the current item.
-    combo->setCurrentIndex(position);
-    emit combo->activated(position);
+    // The user opens the list, moves onto the item and clicks it.
+    activate(combo);
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    ASSERT_TRUE(list->isVisible()) << selector.toStdString() << " shows no list";
+    const QModelIndex item = combo->model()->index(position, combo->modelColumn(), combo->rootModelIndex());
+    ASSERT_TRUE(item.flags() & Qt::ItemIsEnabled) << selector.toStdString() << " item " << position << " is disabled";
+    list->scrollTo(item);
+    const QPoint at = list->visualRect(item).center();
+    QTest::mouseMove(list->viewport(), at);
+    list->setCurrentIndex(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (list->isVisible()) {
+        // The list may ignore a click that comes too soon after it opened:
+        // Return takes the item under the pointer.
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    ASSERT_FALSE(list->isVisible()) << selector.toStdString() << " kept its list open";
 }
 
 void press(QObject *root, const QString &button)
 {
-    auto *b = find<QPushButton>(root, button);
+    auto *b = find<QAbstractButton>(root, button);
     ASSERT_NE(b, nullptr);
-    ASSERT_FALSE(b->isHidden()) << button.toStdString() << " is hidden";
-    b->click();
+    const QPoint at = clickPointOf(b);
+    ASSERT_TRUE(reachable(b, button, at));
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+    if (qobject_cast<QRadioButton *>(b)) {
+        ASSERT_TRUE(b->isChecked()) << button.toStdString() << " did not take the click";
+    }
 }
 
+void chooseRadio(QObject *root, const QString &group, int i) { press(root, group + "Item" + QString::number(i)); }
+
+bool hidden(QObject *root, const QString &control)
+{
+    auto *w = find<QWidget>(root, control);
+    return !w || w->isHidden();
+}
 QString textOf(QObject *root, const QString &name)
 {
     QObject *control = root->findChild<QObject *>(name);
@@ -84,12 +183,10 @@ QDialog *open(Screen screen)
     return form;
 }
 
-void showPage(QWidget *form, const QString &page)
+void showPage(QWidget *form, QWidget *page)
 {
-    auto *sheet = find<QWidget>(form, page);
-    ASSERT_NE(sheet, nullptr);
     bool onTab = false;
-    for (QWidget *w = sheet; w && w != form; w = w->parentWidget()) {
+    for (QWidget *w = page; w && w != form; w = w->parentWidget()) {
         QWidget *stack = w->parentWidget();
         auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
         if (!tabs || tabs->indexOf(w) < 0)
@@ -101,14 +198,35 @@ void showPage(QWidget *form, const QString &page)
             for (QTabWidget *group : tabs->parentWidget()->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly))
                 group->setVisible(group == tabs);
     }
-    ASSERT_TRUE(onTab) << page.toStdString() << " is not a tab page";
+    ASSERT_TRUE(onTab) << page->objectName().toStdString() << " is not a tab page";
+    if (!form->isVisible())
+        form->show();
+}
+
+void showPage(QWidget *form, const QString &page)
+{
+    auto *sheet = find<QWidget>(form, page);
+    ASSERT_NE(sheet, nullptr);
+    showPage(form, sheet);
+}
+
+void showPageOf(QWidget *form, const QString &control)
+{
+    auto *w = find<QWidget>(form, control);
+    if (!w || w->isVisible())
+        return;
+    for (QWidget *page = w; page && page != form; page = page->parentWidget()) {
+        QWidget *stack = page->parentWidget();
+        auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
+        if (tabs && tabs->indexOf(page) >= 0)
+            return showPage(form, page);
+    }
 }
 
 void pick(QObject *root, const QString &selector, const QString &item)
 {
     auto *combo = find<QComboBox>(root, selector);
     ASSERT_NE(combo, nullptr);
-    ASSERT_TRUE(combo->isEnabled()) << selector.toStdString() << " is disabled";
     const int position = combo->findText(item, Qt::MatchExactly);
     ASSERT_GE(position, 0) << selector.toStdString() << " has no item \"" << item.toStdString() << "\"";
     choose(root, selector, position);
@@ -118,19 +236,29 @@ void tick(QObject *root, const QString &box, bool on)
 {
     auto *check = find<QCheckBox>(root, box);
     ASSERT_NE(check, nullptr);
-    ASSERT_TRUE(check->isEnabled()) << box.toStdString() << " is disabled";
+    const QPoint at = clickPointOf(check);
+    ASSERT_TRUE(reachable(check, box, at));
     if (check->isChecked() != on)
-        check->click();
+        QTest::mouseClick(check, Qt::LeftButton, {}, at);
+    ASSERT_EQ(check->isChecked(), on) << box.toStdString() << " did not take the click";
 }
 
 void tickRow(QObject *root, const QString &list, int row, bool on)
 {
     auto *box = find<QListWidget>(root, list);
     ASSERT_NE(box, nullptr);
+    ASSERT_GE(row, 0);
     ASSERT_LT(row, box->count());
     QListWidgetItem *item = box->item(row);
     ASSERT_TRUE(item->flags() & Qt::ItemIsEnabled) << list.toStdString() << " row " << row << " is disabled";
-    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    ASSERT_TRUE(item->flags() & Qt::ItemIsUserCheckable) << list.toStdString() << " row " << row << " takes no tick";
+    box->scrollToItem(item);
+    const QPoint at = indicatorOf(box, item);
+    ASSERT_TRUE(reachable(box->viewport(), list + " row " + QString::number(row), at));
+    if ((item->checkState() == Qt::Checked) != on)
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(item->checkState() == Qt::Checked, on)
+        << list.toStdString() << " row " << row << " did not take the click";
 }
 
 void type(QObject *root, const QString &field, const QString &text)
@@ -141,19 +269,59 @@ void type(QObject *root, const QString &field, const QString &text)
     if (auto *combo = qobject_cast<QComboBox *>(control))
         edit = combo->lineEdit();
     ASSERT_NE(edit, nullptr) << field.toStdString() << " takes no typing";
-    ASSERT_TRUE(edit->isEnabled()) << field.toStdString() << " is disabled";
-    edit->selectAll();
+    ASSERT_TRUE(reachable(edit, field));
+    ASSERT_FALSE(edit->isReadOnly()) << field.toStdString() << " is read-only";
+    // The user clicks into the field, selects its text, types over it and
+    // leaves the field with Tab.
+    activate(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(edit->hasFocus()) << field.toStdString() << " takes no focus";
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
         typeText(edit, text);
-    emit edit->editingFinished();
+    QTest::keyClick(edit, Qt::Key_Tab);
 }
 
 int barOf(QObject *root, const QString &bar)
 {
     auto *b = find<QProgressBar>(root, bar);
     return b ? b->value() : -1;
+}
+
+QStringList textsOf(QObject *root, const QStringList &names)
+{
+    QStringList out;
+    for (const QString &name : names)
+        out << textOf(root, name);
+    return out;
+}
+
+QList<int> barsOf(QObject *root, const QStringList &bars)
+{
+    QList<int> out;
+    for (const QString &bar : bars)
+        out << barOf(root, bar);
+    return out;
+}
+
+QStringList numbered(const QString &kind, int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << kind + QString::number(i);
+    return out;
+}
+
+void expectBlank(QObject *root, const QStringList &selectors)
+{
+    for (const QString &name : selectors) {
+        auto *combo = find<QComboBox>(root, name);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText(), QString()) << name.toStdString();
+        EXPECT_EQ(combo->currentIndex(), -1) << name.toStdString();
+    }
 }
 
 void hover(QWidget *control, QPoint at) { QTest::mouseMove(control, at); }

@@ -33,8 +33,12 @@ template <class T> T *find(QObject *root, const QString &name)
 
 // Opens a screen (shown, not modal: the test goes on) and returns it.
 QDialog *open(Screen screen);
-// Clicks the tab of a page (and shows its page group, as its side button does).
+// Clicks the tab of a page (and shows its page group, as its side button
+// does), the screen open and laid out.
+void showPage(QWidget *form, QWidget *page);
 void showPage(QWidget *form, const QString &page);
+// Shows the page that holds a control, unless the control is in view.
+void showPageOf(QWidget *form, const QString &control);
 // Picks the item with this exact text from the selector's list.
 void pick(QObject *root, const QString &selector, const QString &item);
 // Ticks or clears a check box (a click, when its state must change).
@@ -46,13 +50,27 @@ void tickRow(QObject *root, const QString &list, int row, bool on = true);
 void type(QObject *root, const QString &field, const QString &text);
 // The position of a progress bar.
 int barOf(QObject *root, const QString &bar);
+// What each of these controls shows, and the positions of these bars.
+QStringList textsOf(QObject *root, const QStringList &names);
+QList<int> barsOf(QObject *root, const QStringList &bars);
+// Names of a numbered kind: numbered("Label", 3, 5) is Label3, Label4, Label5.
+QStringList numbered(const QString &kind, int from, int to);
+inline QStringList combos(int from, int to) { return numbered("ComboBox", from, to); }
+// A run of spaces, as centred texts begin.
+inline QString spaces(int count) { return QString(count, u' '); }
+// Every selector blank, with no item chosen.
+void expectBlank(QObject *root, const QStringList &selectors);
 // Moves the mouse onto a control (hover lists), or onto a point of it.
 void hover(QWidget *control, QPoint at = QPoint(2, 2));
 
 // The user picks the item at `position` from the selector's list.
 void choose(QObject *root, const QString &selector, int position);
+// The user picks item `i` of a radio group (its items are `<group>Item<i>`).
+void chooseRadio(QObject *root, const QString &group, int i);
 // The user presses a button.
 void press(QObject *root, const QString &button);
+// Whether a control (a button the page swaps, say) is hidden.
+bool hidden(QObject *root, const QString &control);
 // What a label, field, selector or button shows.
 QString textOf(QObject *root, const QString &name);
 // The user types `text` (any letters) into the focused-like widget.

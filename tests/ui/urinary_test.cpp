@@ -16,16 +16,6 @@ namespace {
 
 namespace n = kidney::names;
 
-QString spaces(int count) { return QString(count, u' '); }
-
-QStringList combos(int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QStringLiteral("ComboBox%1").arg(i);
-    return out;
-}
-
 struct Section {
     const char *id;
     QString page, calc, again, result;
@@ -183,7 +173,7 @@ TEST_F(Urinary, TabsWrapOntoTwoRows)
     QToolButton *first = buttons["Острый и хрон. гломерулонефрит"];
     EXPECT_GT(forms->y(), first->y()); // on the second row
     EXPECT_TRUE(first->isChecked());
-    forms->click();
+    QTest::mouseClick(forms, Qt::LeftButton);
     EXPECT_EQ(tabs->currentWidget()->objectName(), n::formsPage);
     EXPECT_TRUE(forms->isChecked());
     showPage(form, n::chronicPage);
