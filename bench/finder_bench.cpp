@@ -65,8 +65,9 @@ int main(int argc, char *argv[])
         (void)matches;
     }
     std::printf("index: %zu places (%zu indicators), %zu keywords\n", places, indicators, keywords);
-    std::printf("index build: median %.3f ms, max %.3f ms (goal < 5 ms)\n", medianOf(builds),
-                *std::max_element(builds.begin(), builds.end()));
+    // The first build is the one the program makes, at the first search.
+    std::printf("index build: first %.3f ms, then median %.3f ms, max %.3f ms (goal < 5 ms)\n", builds.front(),
+                medianOf(builds), *std::max_element(builds.begin(), builds.end()));
     std::printf("search, %zu queries: median %.3f ms, max %.3f ms (goal < 2 ms)\n", searches.size(), medianOf(searches),
                 *std::max_element(searches.begin(), searches.end()));
     return 0;
