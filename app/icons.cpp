@@ -18,10 +18,30 @@ const Glyph kGlyphs[] = {
     {"BitBtn6", QColor(90, 90, 200), "Σ"},    {"BitBtn8", QColor(80, 80, 80), "f(x)"},
     {"BitBtn9", QColor(30, 100, 220), "?"},   {"BitBtn10", QColor(180, 20, 20), "Выход"},
 };
+
+// The quick finder's magnifier, on the same rounded square as the others.
+QPixmap magnifier()
+{
+    QPixmap pix(48, 48);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(40, 130, 90));
+    p.setPen(QPen(Qt::white, 2));
+    p.drawRoundedRect(QRectF(2, 2, 44, 44), 10, 10);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawEllipse(QPointF(20, 20), 9, 9);
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(27, 27), QPointF(36, 36));
+    return pix;
+}
 } // namespace
 
 QIcon menuIcon(const QString &buttonName)
 {
+    if (buttonName == QLatin1String("BitBtnFind"))
+        return QIcon(magnifier());
     QPixmap pix(48, 48);
     pix.fill(Qt::transparent);
     for (const Glyph &g : kGlyphs) {

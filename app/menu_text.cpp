@@ -65,4 +65,6 @@ QStringList mainMenuStore()
     };
 }
 
+QString finderDescription() { return QStringLiteral("Быстрый поиск страницы, шкалы или показателя (Ctrl+K)."); }
+
 } // namespace tes

@@ -5,4 +5,6 @@
 
 namespace tes {
 QStringList mainMenuStore();
-}
+// The quick finder button's description, shown as the others' blocks are.
+QString finderDescription();
+} // namespace tes

@@ -3,6 +3,8 @@
 // button that opens it, and the function that builds it.
 
 #include "framework/core/screen_id.h"
+#include "framework/widgets/finder_places.h"
+#include "framework/widgets/screendef.h"
 
 #include <QDialog>
 #include <QString>
@@ -15,6 +17,10 @@ struct ScreenEntry {
     Screen screen;
     QString menuButton; // empty: opened from another screen, not the menu
     std::unique_ptr<QDialog> (*make)();
+    // What the quick finder lists of the screen: its table, or its places
+    // where the screen is built by hand (neither: not listed).
+    ScreenDef (*table)() = nullptr;
+    std::vector<FinderEntry> (*places)() = nullptr;
 };
 
 const std::vector<ScreenEntry> &screenTable();

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/finder.h"
 #include "app/screen_table.h"
 #include "app/tform1.h"
 #include "framework/widgets/accessibility.h"
@@ -8,15 +9,73 @@
 #include "framework/widgets/screendef.h"
 #include "screens/calculators/calculators_screen.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <clocale>
 
 namespace tes {
 
-Screens::Screens() = default;
+namespace {
+constexpr int kLitMs = 1500; // how long a found indicator stays lit
+
+// The first control of a page a user would fill in, in keyboard order.
+QWidget *firstInput(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(page) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w) ||
+            (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QPushButton *>(w)))
+            return w;
+    }
+    return nullptr;
+}
+
+// A result label scrolled into view and lit for a moment.
+void light(QLabel *label)
+{
+    for (QWidget *w = label->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w))
+            area->ensureWidgetVisible(label);
+    const QPalette before = label->palette();
+    const bool filled = label->autoFillBackground();
+    QPalette lit = before;
+    lit.setColor(QPalette::Window, QColor(255, 255, 128));
+    label->setPalette(lit);
+    label->setAutoFillBackground(true);
+    label->setProperty("finderLit", true);
+    QTimer::singleShot(kLitMs, label, [label, before, filled] {
+        label->setPalette(before);
+        label->setAutoFillBackground(filled);
+        label->setProperty("finderLit", false);
+    });
+}
+} // namespace
+
+Screens::Screens()
+{
+    runModal = [this](QDialog *window) {
+        ++execDepth_;
+        window->exec();
+        --execDepth_;
+    };
+    finderKeys_ = std::make_unique<FinderKeys>([this](QWidget *over) { find(over); });
+}
+
 Screens::~Screens()
 {
+    finderKeys_.reset();
+    delete finder_.data();
     setScreenOpener({});
     forms.clear();
     form1.reset();
@@ -51,6 +110,98 @@ void Screens::buildAll()
         form(entry.screen);
 }
 
+void Screens::openModal(Screen id)
+{
+    QDialog *screen = form(id);
+    if (!screen)
+        return;
+    openScreens();
+    opened_.push_back(screen);
+    runModal(screen);
+}
+
+std::vector<QDialog *> Screens::openScreens()
+{
+    std::erase_if(opened_, [](const QPointer<QDialog> &s) { return !s || !s->isVisible(); });
+    std::vector<QDialog *> open;
+    for (const QPointer<QDialog> &s : opened_)
+        open.push_back(s.data());
+    return open;
+}
+
+void Screens::find(QWidget *over, const QString &typed)
+{
+    if (finder_ && finder_->isVisible())
+        return;
+    auto *popup = new FinderPopup(finderIndex(), over, typed);
+    finder_ = popup;
+    QObject::connect(popup, &FinderPopup::chosen, form1.get(), [this](int entry) {
+        // After the popup's own loop has ended.
+        const FinderTarget target = finderIndex().entries[static_cast<std::size_t>(entry)].target;
+        QTimer::singleShot(0, form1.get(), [this, target] { goTo(target); });
+    });
+    runModal(popup);
+}
+
+void Screens::goTo(const FinderTarget &target)
+{
+    const std::vector<Screen> chain = finderIndex().chainTo(target.screen);
+    const std::vector<QDialog *> open = openScreens();
+    std::size_t keep = 0;
+    while (keep < open.size() && keep < chain.size() && open[keep] == form(chain[keep]))
+        ++keep;
+    // The screens off the way close, the top one first.
+    for (std::size_t j = open.size(); j-- > keep;)
+        open[j]->hide();
+    openFrom(chain, keep, target);
+}
+
+void Screens::openFrom(std::vector<Screen> chain, std::size_t next, const FinderTarget &target)
+{
+    // A closed screen's modal loop must end before the next one opens.
+    if (execDepth_ > static_cast<int>(next)) {
+        QTimer::singleShot(0, form1.get(), [this, chain, next, target] { openFrom(chain, next, target); });
+        return;
+    }
+    if (next == chain.size()) {
+        showPlace(target);
+        return;
+    }
+    QDialog *screen = form(chain[next]);
+    // Runs once the screen is up (inside its modal loop).
+    QTimer::singleShot(0, screen, [this, chain, next, target] { openFrom(chain, next + 1, target); });
+    openModal(chain[next]);
+}
+
+void Screens::showPlace(const FinderTarget &target)
+{
+    QDialog *screen = form(target.screen);
+    if (!screen)
+        return;
+    if (!target.sideButton.isEmpty())
+        if (auto *button = screen->findChild<QPushButton *>(target.sideButton))
+            button->click();
+    QWidget *page = screen;
+    for (const QString &name : target.pages) {
+        QWidget *inner = page->findChild<QWidget *>(name);
+        if (!inner)
+            break;
+        page = inner;
+        for (QWidget *w = page->parentWidget(); w; w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+                tabs->setCurrentWidget(page);
+                break;
+            }
+    }
+    if (!target.indicator.isEmpty()) {
+        if (auto *label = page->findChild<QLabel *>(target.indicator))
+            light(label);
+        return;
+    }
+    if (QWidget *input = firstInput(page))
+        input->setFocus(Qt::OtherFocusReason);
+}
+
 void initApplication()
 {
     QApplication::setApplicationName(kAppTitle);
@@ -67,12 +218,10 @@ std::unique_ptr<Screens> withMenu()
     Screens *raw = s.get();
     for (const ScreenEntry &entry : screenTable())
         if (!entry.menuButton.isEmpty())
-            s->form1->setScreen(entry.menuButton, [raw, id = entry.screen] { return raw->form(id); });
+            s->form1->setScreen(entry.menuButton, [raw, id = entry.screen] { raw->openModal(id); });
+    s->form1->setFinder([raw](const QString &typed) { raw->find(raw->form1.get(), typed); });
     // A side button opens another screen modally on top of its own.
-    setScreenOpener([raw](Screen id, QWidget *) {
-        if (QDialog *screen = raw->form(id))
-            screen->exec();
-    });
+    setScreenOpener([raw](Screen id, QWidget *) { raw->openModal(id); });
     return s;
 }
 

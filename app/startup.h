@@ -4,14 +4,17 @@
 #include "framework/core/screen_id.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tes {
 
 class TForm1;
 class TForm12;
+struct FinderTarget;
 
 struct Screens {
     std::unique_ptr<TForm1> form1;
@@ -25,8 +28,34 @@ struct Screens {
     // Builds every screen not built yet, in start-up's order.
     void buildAll();
 
+    // Opens a screen modally over the ones open, as the main menu and the
+    // side buttons do.
+    void openModal(Screen screen);
+    // How a modal window runs: exec by default; tests show it instead and
+    // go on.
+    std::function<void(QDialog *)> runModal;
+    // The screens open, the one opened from the main menu first.
+    std::vector<QDialog *> openScreens();
+
+    // The quick finder over `over`, its field holding `typed`.
+    void find(QWidget *over, const QString &typed = {});
+    // Shows a place as the user's clicks would: the screens that are open
+    // and not on its way closed, the ones on its way opened, its group and
+    // tab shown, the focus on its first input or its indicator lit.
+    void goTo(const FinderTarget &target);
+
     Screens();
     ~Screens();
+
+private:
+    void openFrom(std::vector<Screen> chain, std::size_t next, const FinderTarget &target);
+    void showPlace(const FinderTarget &target);
+    std::vector<QPointer<QDialog>> opened_;
+    int execDepth_ = 0;
+    QPointer<QDialog> finder_;
+    std::unique_ptr<QObject> finderKeys_;
+
+public:
     Screens(const Screens &) = delete;
     Screens &operator=(const Screens &) = delete;
 };

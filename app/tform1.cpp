@@ -7,7 +7,7 @@
 #include "framework/widgets/textbox.h"
 
 #include <QCloseEvent>
-#include <QDialog>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +36,9 @@ const ButtonPlace kPlaces[] = {
     {"BitBtn8", 690, 34, 44, 4, "Калькуляторы"},
     {"BitBtn9", 612, 408, 49, 5, "О программе"},
 };
+// The quick finder's button, left of About; it follows the exit button in
+// keyboard order.
+const ButtonPlace kFind = {"BitBtnFind", 528, 408, 54, 1, "Быстрый поиск"}; // its line follows the store's
 
 QColor inactiveGradient() { return QColor(215, 228, 242); } // the system's inactive caption gradient
 } // namespace
@@ -70,9 +73,10 @@ TForm1::TForm1(QWidget *parent)
     store_ = mainMenuStore();
     memo2_ = makeTextBox("Memo2", store_, 0, true, this);
     memo2_->hide();
+    store_ << finderDescription();
 
-    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
-        const ButtonPlace &p = kPlaces[i];
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const ButtonPlace &p = i < std::size(kPlaces) ? kPlaces[i] : kFind;
         auto *button = new QPushButton(this);
         button->setObjectName(p.name);
         button->setGeometry(p.left, p.top, 60, 60);
@@ -91,10 +95,29 @@ TForm1::TForm1(QWidget *parent)
     exit_->setIconSize(QSize(48, 48));
     exit_->setAccessibleName("Выход");
     connect(exit_, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
-    // Keyboard order BitBtn1 .. BitBtn10, then the description box.
+    // Keyboard order BitBtn1 .. BitBtn10, then the finder's button.
     for (std::size_t i = 0; i + 1 < std::size(kPlaces); ++i)
         setTabOrder(buttons_[i].button, buttons_[i + 1].button);
-    setTabOrder(buttons_.back().button, exit_);
+    setTabOrder(buttons_[std::size(kPlaces) - 1].button, exit_);
+    setTabOrder(exit_, buttons_.back().button);
+    buttons_.back().screen = [this] {
+        if (finder_)
+            finder_({});
+    };
+}
+
+void TForm1::setFinder(std::function<void(const QString &)> finder) { finder_ = std::move(finder); }
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // A letter typed on the menu starts a search with it.
+    const QString text = event->text();
+    if (finder_ && text.size() == 1 && text.at(0).isLetterOrNumber() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        finder_(text);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::setScreen(const QString &buttonName, ScreenSource screen)
@@ -106,10 +129,8 @@ void TForm1::setScreen(const QString &buttonName, ScreenSource screen)
 
 void TForm1::open(const MenuButton &entry)
 {
-    if (!entry.screen)
-        return;
-    if (QDialog *screen = entry.screen())
-        screen->exec();
+    if (entry.screen)
+        entry.screen();
 }
 
 void TForm1::showDescription(QPushButton *button)

@@ -1,12 +1,12 @@
 #pragma once
-// The main menu: eight section buttons, About and exit; moving the mouse over
-// a button shows its description in the description box.
+// The main menu: eight section buttons, About, exit and the quick finder;
+// moving the mouse over a button shows its description in the description
+// box.
 
 #include <QWidget>
 #include <array>
 #include <functional>
 
-class QDialog;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -19,9 +19,12 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The screen each button opens, built on first use if it is not yet.
-    using ScreenSource = std::function<QDialog *()>;
+    // What each section button does: opens its screen.
+    using ScreenSource = std::function<void()>;
     void setScreen(const QString &buttonName, ScreenSource screen);
+    // The quick finder, opened by its button or by typing a letter on the
+    // menu (the letter is its first).
+    void setFinder(std::function<void(const QString &typed)> finder);
 
     // Hover descriptions.
     void showDescription(QPushButton *button); // BitBtnNMouseMove
@@ -33,6 +36,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -49,10 +53,11 @@ private:
     QPlainTextEdit *memo1_ = nullptr;
     QPlainTextEdit *memo2_ = nullptr;
     QStringList store_;
-    std::array<MenuButton, 9> buttons_;
+    std::array<MenuButton, 10> buttons_; // BitBtn1 .. BitBtn9, then BitBtnFind
     QPushButton *exit_ = nullptr;
     const MenuButton *shown_ = nullptr;
     bool exiting_ = false;
+    std::function<void(const QString &)> finder_;
 };
 
 } // namespace tes

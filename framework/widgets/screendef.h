@@ -12,6 +12,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ struct PageEntry {
     QString name;    // `TabSheetN`
     QString caption; // tab caption
     PageBuilder build = {};
+    // Other names the quick finder knows the page by: abbreviations,
+    // synonyms, Latin and Russian spellings.
+    QStringList keywords = {};
 };
 
 struct GroupEntry {
@@ -44,6 +48,7 @@ struct SideButton {
     QString caption;
     int shows = -1;                   // index of the page group it shows
     std::optional<Screen> opens = {}; // the screen it opens modally on top
+    QStringList keywords = {};        // other names of its page group
 };
 
 struct ScreenDef {
@@ -56,6 +61,7 @@ struct ScreenDef {
     std::vector<GroupEntry> groups = {};
     // After every page is built: quirks of the whole screen.
     std::function<void(SectionScreen &)> finish = {};
+    QStringList keywords = {}; // other names of the whole screen
 };
 
 // Builds a screen from its table.

@@ -11,6 +11,7 @@
 #include "framework/widgets/style.h"
 #include "screens/calculators/calc_data.h"
 #include "screens/calculators/infusion_rates.h"
+#include "screens/calculators/rules/infusion_rates.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -125,25 +126,39 @@ QLineEdit *makeInput(const QString &name)
     return edit;
 }
 
+// The screen's caption and its tab pages: the outer group's two pages, and
+// the four pages of the blood and urine calculations within the first.
+const char *const kCaption = "Калькуляторы:";
+struct PageCaption {
+    QString name;
+    const char *caption;
+};
+const PageCaption kOuterPages[] = {{names::bloodAndUrinePage, "Расчеты крови и мочи + антропометрические:"},
+                                   {names::infusionRatesPage, "Расчет инфузии:"}};
+const PageCaption kInnerPages[] = {{names::inputPage, "Исходные данные:"},
+                                   {names::generalPage, "Общие + ОАК + БХ:"},
+                                   {names::bloodVolumePage, "ОЦК и белковый обмен:"},
+                                   {names::urinePage, "Моча:"}};
+
 } // namespace
 
-TForm12::TForm12(QWidget *parent) : SectionScreen(names::screen, "Калькуляторы:", QSize(1016, 717), false, parent)
+TForm12::TForm12(QWidget *parent) : SectionScreen(names::screen, kCaption, QSize(1016, 717), false, parent)
 {
     setHintsOn(); // every control's hint shows from the start
 
     QTabWidget *pageControl1 = addPageGroup(names::pages);
-    QWidget *tabSheet1 = addPage(pageControl1, names::bloodAndUrinePage, "Расчеты крови и мочи + антропометрические:");
-    QWidget *tabSheet2 = addPage(pageControl1, names::infusionRatesPage, "Расчет инфузии:");
+    QWidget *tabSheet1 = addPage(pageControl1, kOuterPages[0].name, kOuterPages[0].caption);
+    QWidget *tabSheet2 = addPage(pageControl1, kOuterPages[1].name, kOuterPages[1].caption);
 
     auto *inner = new QVBoxLayout(tabSheet1);
     inner->setContentsMargins(2, 2, 2, 2);
     pageControl2_ = new QTabWidget(tabSheet1);
     pageControl2_->setObjectName(names::bloodAndUrinePages);
     inner->addWidget(pageControl2_);
-    QWidget *tabSheet3 = addPage(pageControl2_, names::inputPage, "Исходные данные:");
-    tabSheet4_ = addPage(pageControl2_, names::generalPage, "Общие + ОАК + БХ:");
-    QWidget *tabSheet5 = addPage(pageControl2_, names::bloodVolumePage, "ОЦК и белковый обмен:");
-    QWidget *tabSheet6 = addPage(pageControl2_, names::urinePage, "Моча:");
+    QWidget *tabSheet3 = addPage(pageControl2_, kInnerPages[0].name, kInnerPages[0].caption);
+    tabSheet4_ = addPage(pageControl2_, kInnerPages[1].name, kInnerPages[1].caption);
+    QWidget *tabSheet5 = addPage(pageControl2_, kInnerPages[2].name, kInnerPages[2].caption);
+    QWidget *tabSheet6 = addPage(pageControl2_, kInnerPages[3].name, kInnerPages[3].caption);
 
     buildInputPage(tabSheet3);
     buildPalette(tabSheet4_);
@@ -379,5 +394,53 @@ void TForm12::changeEvent(QEvent *event)
 }
 
 std::unique_ptr<QDialog> makeCalculatorsScreen() { return std::make_unique<TForm12>(); }
+
+namespace {
+// Every result label of a frame and of the frames within it, in order.
+void addIndicators(const ResultFrame &frame, const QString &page, const QString &screenCaption,
+                   std::vector<FinderEntry> &places)
+{
+    auto add = [&](const std::vector<ResultPanel> &panels) {
+        for (const ResultPanel &panel : panels) {
+            if (panel.caption.trimmed().isEmpty())
+                continue;
+            places.push_back(
+                {{plainCaption(panel.caption)},
+                 screenCaption,
+                 {.screen = Screen::calculators, .pages = {kOuterPages[0].name, page}, .indicator = panel.label}});
+        }
+    };
+    add(frame.panels);
+    add(frame.after);
+    for (const ResultFrame &inner : frame.inner)
+        addIndicators(inner, page, screenCaption, places);
+}
+} // namespace
+
+std::vector<FinderEntry> calculatorsPlaces()
+{
+    const QString caption = plainCaption(kCaption);
+    std::vector<FinderEntry> places;
+    places.push_back({{caption}, caption, {.screen = Screen::calculators}});
+    for (const PageCaption &p : kOuterPages)
+        places.push_back({{plainCaption(p.caption)}, caption, {.screen = Screen::calculators, .pages = {p.name}}});
+    for (const PageCaption &p : kInnerPages)
+        places.push_back({{plainCaption(p.caption)},
+                          caption,
+                          {.screen = Screen::calculators, .pages = {kOuterPages[0].name, p.name}}});
+    const calculators::GeneralFrames general = calculators::generalFrames();
+    for (const ResultFrame *frame : {&general.general, &general.bloodIndices, &general.electrolytes})
+        addIndicators(*frame, kInnerPages[1].name, caption, places);
+    for (const ResultFrame &frame : calculators::bloodVolumeFrames())
+        addIndicators(frame, kInnerPages[2].name, caption, places);
+    addIndicators(calculators::urineResultFrame(), kInnerPages[3].name, caption, places);
+    for (const calculators::InfusionConverter &c : calculators::infusionConverters()) {
+        FinderTarget target{.screen = Screen::calculators, .pages = {kOuterPages[1].name}};
+        if (!c.page.isEmpty())
+            target.pages << c.page;
+        places.push_back({{plainCaption(c.caption)}, caption, target});
+    }
+    return places;
+}
 
 } // namespace tes

@@ -24,7 +24,10 @@ ScreenDef cardiovascularScreen()
         .groups =
             {
                 {.name = heartFailureGroup,
-                 .pages = {{.name = heartFailurePage, .caption = "СН:", .build = cardio::buildHeartFailurePage}}},
+                 .pages = {{.name = heartFailurePage,
+                            .caption = "СН:",
+                            .build = cardio::buildHeartFailurePage,
+                            .keywords = {"NYHA", "Killip", "Киллип", "сердечная недостаточность", "ХСН", "ОСН"}}}},
                 {.name = anginaGroup,
                  .pages = {{.name = exertionalPage,
                             .caption = "Вазоспастическая и стенокардия напряжения:",
@@ -47,5 +50,6 @@ ScreenDef cardiovascularScreen()
 } // namespace
 
 std::unique_ptr<QDialog> makeCardiovascularScreen() { return buildScreen(cardiovascularScreen()); }
+ScreenDef cardiovascularScreenTable() { return cardiovascularScreen(); }
 
 } // namespace tes

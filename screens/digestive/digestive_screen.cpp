@@ -58,5 +58,6 @@ ScreenDef digestiveScreen()
 } // namespace
 
 std::unique_ptr<QDialog> makeDigestiveScreen() { return buildScreen(digestiveScreen()); }
+ScreenDef digestiveScreenTable() { return digestiveScreen(); }
 
 } // namespace tes

@@ -17,17 +17,28 @@ ScreenDef infusionScreen()
         .caption = "Инфузионная терапия:",
         .size = {1016, 701},
         .panel = false,
-        .groups =
-            {{.name = names::pages,
-              .pages =
-                  {{.name = names::redfordPage, .caption = "Номограмма Редфорда:", .build = buildRedfordPage},
-                   {.name = names::burnsPage, .caption = "Расчет объма инфузии при ожогах:", .build = buildBurnsPage},
-                   {.name = names::bloodLossPage, .caption = "Возмещение кровопотери:", .build = buildBloodLossPage},
-                   {.name = names::nutritionPage, .caption = "Парентеральное питание:", .build = buildNutritionPage}}}},
+        .groups = {{.name = names::pages,
+                    .pages = {{.name = names::redfordPage,
+                               .caption = "Номограмма Редфорда:",
+                               .build = buildRedfordPage,
+                               .keywords = {"Redford", "Редфорд", "номограмма"}},
+                              {.name = names::burnsPage,
+                               .caption = "Расчет объма инфузии при ожогах:",
+                               .build = buildBurnsPage,
+                               .keywords = {"ожог", "ожоги", "Parkland", "Паркленд", "burns"}},
+                              {.name = names::bloodLossPage,
+                               .caption = "Возмещение кровопотери:",
+                               .build = buildBloodLossPage,
+                               .keywords = {"кровопотеря", "кровотечение", "blood loss"}},
+                              {.name = names::nutritionPage,
+                               .caption = "Парентеральное питание:",
+                               .build = buildNutritionPage,
+                               .keywords = {"ПП", "питание", "parenteral nutrition"}}}}},
     };
 }
 } // namespace
 
 std::unique_ptr<QDialog> makeInfusionScreen() { return buildScreen(infusionScreen()); }
+ScreenDef infusionScreenTable() { return infusionScreen(); }
 
 } // namespace tes

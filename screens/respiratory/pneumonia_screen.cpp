@@ -21,14 +21,17 @@ ScreenDef pneumoniaScreen()
         .groups = {{.name = n::pageGroup,
                     .pages = {{.name = n::severity::page,
                                .caption = "Степени тяжести пневмонии:",
-                               .build = respiratory::buildSeverityPage},
+                               .build = respiratory::buildSeverityPage,
+                               .keywords = {"пневмония", "тяжесть пневмонии"}},
                               {.name = n::atypical::page,
                                .caption = "Атипичные пневмонии:",
-                               .build = respiratory::buildAtypicalPage}}}},
+                               .build = respiratory::buildAtypicalPage,
+                               .keywords = {"атипичная пневмония", "микоплазма", "хламидия", "легионелла"}}}}},
     };
 }
 } // namespace
 
 std::unique_ptr<QDialog> makePneumoniaScreen() { return buildScreen(pneumoniaScreen()); }
+ScreenDef pneumoniaScreenTable() { return pneumoniaScreen(); }
 
 } // namespace tes

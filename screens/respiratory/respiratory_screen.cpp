@@ -27,20 +27,25 @@ ScreenDef respiratoryScreen()
                                .build = respiratory::buildBreathingPage},
                               {.name = n::spirogram::page,
                                .caption = "Показатели спирограммы:",
-                               .build = respiratory::buildSpirogramPage},
+                               .build = respiratory::buildSpirogramPage,
+                               .keywords = {"спирометрия", "спирограмма", "ФВД"}},
                               {.name = n::hypertension::page,
                                .caption = "Легочная гипертензия:",
-                               .build = respiratory::buildHypertensionPage},
+                               .build = respiratory::buildHypertensionPage,
+                               .keywords = {"легочная гипертензия", "ЛГ"}},
                               {.name = n::failure::page,
                                .caption = "Острая дыхательная недостаточность:",
-                               .build = respiratory::buildFailurePage},
+                               .build = respiratory::buildFailurePage,
+                               .keywords = {"ОДН", "дыхательная недостаточность"}},
                               {.name = n::lungInjury::page,
                                .caption = "Оценка повреждения легких",
-                               .build = respiratory::buildLungInjuryPage}}}},
+                               .build = respiratory::buildLungInjuryPage,
+                               .keywords = {"ALI", "Murray", "Мюррей", "LIS", "ОПЛ", "ОРДС", "ARDS"}}}}},
     };
 }
 } // namespace
 
 std::unique_ptr<QDialog> makeRespiratoryScreen() { return buildScreen(respiratoryScreen()); }
+ScreenDef respiratoryScreenTable() { return respiratoryScreen(); }
 
 } // namespace tes

@@ -26,10 +26,12 @@ ScreenDef ventilationScreen()
                               {.name = n::settings::page,
                                .caption = "Выбор параметров ИВЛ:",
                                .build = respiratory::buildSettingsPage}}}},
+        .keywords = {"вентиляция", "ventilation"},
     };
 }
 } // namespace
 
 std::unique_ptr<QDialog> makeVentilationScreen() { return buildScreen(ventilationScreen()); }
+ScreenDef ventilationScreenTable() { return ventilationScreen(); }
 
 } // namespace tes

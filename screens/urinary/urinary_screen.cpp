@@ -43,5 +43,6 @@ ScreenDef urinaryScreen()
 } // namespace
 
 std::unique_ptr<QDialog> makeUrinaryScreen() { return buildScreen(urinaryScreen()); }
+ScreenDef urinaryScreenTable() { return urinaryScreen(); }
 
 } // namespace tes

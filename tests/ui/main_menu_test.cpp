@@ -74,6 +74,17 @@ TEST_F(MainMenu, HoverShowsEachButtonsBlock)
     }
 }
 
+TEST_F(MainMenu, FinderButtonDescribesItselfLikeTheOthers)
+{
+    moveOver("BitBtn9");
+    moveOver("BitBtnFind");
+    QStringList expected(8, QString());
+    expected[0] = "Быстрый поиск страницы, шкалы или показателя (Ctrl+K).";
+    EXPECT_EQ(window(), expected);
+    // Keyboard order: the exit button, then the finder's.
+    EXPECT_EQ(find<QWidget>(menu, "BitBtn10")->nextInFocusChain(), find<QWidget>(menu, "BitBtnFind"));
+}
+
 TEST_F(MainMenu, BannerClearsAndTheNextButtonShows)
 {
     moveOver("BitBtn7");
