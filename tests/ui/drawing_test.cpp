@@ -1,0 +1,155 @@
+// What the framework does to draw less keeps what the user sees: a selector
+// set to a length is as wide as Qt's own policy makes it and its list shows
+// whole items, a wrapping check box grows with its text and font, a tab
+// control still moves its parts when they must move, and a screen prepared
+// for its first showing shows exactly as one shown straight away.
+
+#include "app/screen_table.h"
+#include "framework/widgets/screen.h"
+#include "framework/widgets/steadytabs.h"
+#include "framework/widgets/wrapcheckbox.h"
+#include "tests/ui/ui_fixture.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tes::test {
+namespace {
+
+const QStringList kItems = {"Короткий", "Очень длинный пункт списка, намного длиннее самого поля выбора"};
+
+TEST(SelectorLength, IsTheSizeQtsOwnPolicyGives)
+{
+    for (int characters : {8, 12, 24}) {
+        Selector selector("ComboBox1", kItems, "Выбор:");
+        selector.setContentsLength(characters);
+        QComboBox reference;
+        reference.setEditable(true);
+        reference.addItems(kItems);
+        reference.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        reference.setMinimumContentsLength(characters);
+        EXPECT_EQ(selector.sizeHint(), reference.sizeHint()) << characters;
+        EXPECT_EQ(selector.minimumSizeHint(), reference.minimumSizeHint()) << characters;
+    }
+}
+
+TEST(SelectorLength, TheDroppedListShowsTheLongestItem)
+{
+    for (bool whole : {true, false}) {
+        QWidget window;
+        auto *selector = new Selector("ComboBox1", kItems, "Выбор:", &window);
+        selector->setContentsLength(8);
+        selector->fitListToItems(whole);
+        window.show();
+        selector->showPopup();
+        QAbstractItemView *list = selector->view();
+        EXPECT_GE(list->width(), list->sizeHintForColumn(0)) << whole;
+        EXPECT_EQ(list->textElideMode(), whole ? Qt::ElideNone : Qt::ElideMiddle);
+        selector->hidePopup();
+    }
+}
+
+TEST(WrapCheckBoxHeight, FollowsItsTextAndFont)
+{
+    WrapCheckBox box("Короткий текст");
+    const int oneLine = box.heightForWidth(220);
+    box.setText("Длинный текст, который не помещается в одну строку такой ширины и потому переносится");
+    const int wrapped = box.heightForWidth(220);
+    EXPECT_GT(wrapped, oneLine);
+    QFont large = box.font();
+    large.setPixelSize(30);
+    box.setFont(large);
+    EXPECT_GT(box.heightForWidth(220), wrapped);
+}
+
+// Two tab controls, one with steadyTabs, shown side by side.
+class SteadyTabControl : public ::testing::Test {
+protected:
+    struct Tabs {
+        QWidget host;
+        QTabWidget *tabs = new QTabWidget(&host);
+        QLabel *text = new QLabel("Итог:");
+        Tabs()
+        {
+            (new QVBoxLayout(&host))->addWidget(tabs);
+            auto *page = new QWidget;
+            (new QVBoxLayout(page))->addWidget(text);
+            tabs->addTab(page, "Первая");
+            tabs->addTab(new QWidget, "Вторая");
+            host.resize(500, 300);
+        }
+    };
+    Tabs steady, plain;
+    void SetUp() override
+    {
+        steadyTabs(&steady.host);
+        steady.host.show();
+        plain.host.show();
+        QTest::qWait(20);
+    }
+};
+
+TEST_F(SteadyTabControl, MovesItsPagesWhenItsTabBarGrows)
+{
+    for (Tabs *t : {&steady, &plain}) {
+        QFont large = t->tabs->tabBar()->font();
+        large.setPixelSize(28);
+        t->tabs->tabBar()->setFont(large);
+    }
+    QTest::qWait(20);
+    const QWidget *page = steady.tabs->widget(0);
+    EXPECT_GT(page->mapTo(&steady.host, QPoint()).y(), 40); // below the taller tabs
+    EXPECT_EQ(steady.tabs->tabBar()->geometry(), plain.tabs->tabBar()->geometry());
+    EXPECT_EQ(page->geometry(), plain.tabs->widget(0)->geometry());
+    EXPECT_EQ(page->mapTo(&steady.host, QPoint()), plain.tabs->widget(0)->mapTo(&plain.host, QPoint()));
+}
+
+TEST_F(SteadyTabControl, LeavesItsTabBarAloneWhenAPageTextGrows)
+{
+    int tabBarPaints = 0, textPaints = 0;
+    struct Count : QObject {
+        int &count;
+        explicit Count(int &c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } onTabBar(tabBarPaints), onText(textPaints);
+    steady.tabs->tabBar()->installEventFilter(&onTabBar);
+    steady.text->installEventFilter(&onText);
+    steady.text->setText("Итог: значительно более длинный текст результата");
+    QTest::qWait(20);
+    EXPECT_GT(textPaints, 0);
+    EXPECT_EQ(tabBarPaints, 0);
+}
+
+TEST(FirstShowing, APreparedScreenShowsAsOneShownStraightAway)
+{
+    for (const ScreenEntry &entry : screenTable()) {
+        const std::unique_ptr<QDialog> prepared = entry.make(), straight = entry.make();
+        prepareFirstShow(prepared.get());
+        prepared->show();
+        straight->show();
+        QTest::qWait(10);
+        const QList<QWidget *> a = prepared->findChildren<QWidget *>(), b = straight->findChildren<QWidget *>();
+        ASSERT_EQ(a.size(), b.size()) << screenKey(entry.screen);
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i]->objectName(), b[i]->objectName());
+            EXPECT_EQ(a[i]->isVisible(), b[i]->isVisible())
+                << screenKey(entry.screen) << " " << a[i]->objectName().toStdString();
+            EXPECT_EQ(QRect(a[i]->mapTo(prepared.get(), QPoint()), a[i]->size()),
+                      QRect(b[i]->mapTo(straight.get(), QPoint()), b[i]->size()))
+                << screenKey(entry.screen) << " " << a[i]->metaObject()->className() << " "
+                << a[i]->objectName().toStdString();
+        }
+        prepared->close();
+        straight->close();
+    }
+}
+
+} // namespace
+} // namespace tes::test
