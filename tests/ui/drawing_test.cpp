@@ -52,6 +52,29 @@ TEST(SelectorLength, TheDroppedListShowsTheLongestItem)
     }
 }
 
+TEST(SelectorLength, DropsTheSameListAsAnEditableComboBox)
+{
+    // The list a selector builds when it first drops down is the one an
+    // editable QComboBox builds at once: same delegate, scroll bars and rows.
+    QWidget window;
+    auto *selector = new Selector("ComboBox1", kItems, "Выбор:", &window);
+    auto *reference = new QComboBox(&window);
+    reference->setEditable(true);
+    reference->addItems(kItems);
+    reference->move(0, 40);
+    window.show();
+    for (QComboBox *combo : {static_cast<QComboBox *>(selector), reference}) {
+        combo->showPopup();
+        QTest::qWait(10);
+    }
+    const QAbstractItemView *list = selector->view(), *expected = reference->view();
+    EXPECT_STREQ(list->itemDelegate()->metaObject()->className(), expected->itemDelegate()->metaObject()->className());
+    EXPECT_EQ(list->verticalScrollBarPolicy(), expected->verticalScrollBarPolicy());
+    EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(),
+              expected->visualRect(expected->model()->index(1, 0)).height());
+    EXPECT_EQ(list->window()->height(), expected->window()->height());
+}
+
 TEST(WrapCheckBoxHeight, FollowsItsTextAndFont)
 {
     WrapCheckBox box("Короткий текст");
