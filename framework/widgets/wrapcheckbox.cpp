@@ -1,6 +1,5 @@
 #include "framework/widgets/wrapcheckbox.h"
 
-#include <QEvent>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -34,35 +33,11 @@ int WrapCheckBox::textOffset() const
            style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
 }
 
-const QString &WrapCheckBox::shown() const
-{
-    if (measured_ != text()) {
-        measured_ = text();
-        shown_ = shownText(measured_);
-        heights_.clear();
-    }
-    return shown_;
-}
-
 QRect WrapCheckBox::textRect(int width) const
 {
     const int textWidth = std::max(width - textOffset(), 20);
-    const QString &lines = shown();
-    auto known = std::find_if(heights_.begin(), heights_.end(), [&](const auto &h) { return h.first == textWidth; });
-    if (known == heights_.end()) {
-        if (heights_.size() >= 4)
-            heights_.erase(heights_.begin());
-        const QRect bound = fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), kFlags, lines);
-        known = heights_.insert(heights_.end(), {textWidth, bound.height()});
-    }
-    return QRect(textOffset(), 0, textWidth, known->second);
-}
-
-void WrapCheckBox::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        heights_.clear();
-    QCheckBox::changeEvent(event);
+    const QRect bound = fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), kFlags, shownText(text()));
+    return QRect(textOffset(), 0, textWidth, bound.height());
 }
 
 int WrapCheckBox::heightForWidth(int width) const
@@ -93,7 +68,8 @@ void WrapCheckBox::paintEvent(QPaintEvent *)
     option.rect.setHeight(
         std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)));
     painter.drawControl(QStyle::CE_CheckBox, option);
-    style()->drawItemText(&painter, textRect(width()), kFlags, palette(), isEnabled(), shown(), QPalette::WindowText);
+    style()->drawItemText(&painter, textRect(width()), kFlags, palette(), isEnabled(), shownText(text()),
+                          QPalette::WindowText);
 }
 
 bool WrapCheckBox::hitButton(const QPoint &pos) const { return rect().contains(pos); }

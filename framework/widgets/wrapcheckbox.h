@@ -6,8 +6,6 @@
 // plain check box.
 
 #include <QCheckBox>
-#include <utility>
-#include <vector>
 
 namespace tes {
 
@@ -27,19 +25,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
-    void changeEvent(QEvent *event) override;
 
 private:
     int textOffset() const;
     QRect textRect(int width) const;
-    const QString &shown() const;
-
-    // Wrapping a text measures it anew, and layouts ask every box for its
-    // height at the same few widths again and again: the shown text and its
-    // heights by text width are kept until the text, font or style changes.
-    mutable QString measured_; // the text they are for
-    mutable QString shown_;
-    mutable std::vector<std::pair<int, int>> heights_;
 };
 
 } // namespace tes

@@ -1,13 +1,12 @@
 // What the framework does to draw less keeps what the user sees: a selector
-// set to a length is as wide as Qt's own policy makes it and its list shows
-// whole items, a wrapping check box grows with its text and font, a tab
-// control still moves its parts when they must move, and a screen prepared
+// set to a length is as wide as Qt's own policy makes it and its list, built
+// when it first drops down, is an editable combo box's showing whole items; a
+// tab control still moves its parts when they must move; a screen prepared
 // for its first showing shows exactly as one shown straight away.
 
 #include "app/screen_table.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/steadytabs.h"
-#include "framework/widgets/wrapcheckbox.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QAbstractItemView>
@@ -73,19 +72,6 @@ TEST(SelectorLength, DropsTheSameListAsAnEditableComboBox)
     EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(),
               expected->visualRect(expected->model()->index(1, 0)).height());
     EXPECT_EQ(list->window()->height(), expected->window()->height());
-}
-
-TEST(WrapCheckBoxHeight, FollowsItsTextAndFont)
-{
-    WrapCheckBox box("Короткий текст");
-    const int oneLine = box.heightForWidth(220);
-    box.setText("Длинный текст, который не помещается в одну строку такой ширины и потому переносится");
-    const int wrapped = box.heightForWidth(220);
-    EXPECT_GT(wrapped, oneLine);
-    QFont large = box.font();
-    large.setPixelSize(30);
-    box.setFont(large);
-    EXPECT_GT(box.heightForWidth(220), wrapped);
 }
 
 // Two tab controls, one with steadyTabs, shown side by side.
