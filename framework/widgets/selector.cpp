@@ -20,9 +20,9 @@ Selector::Selector(const QString &objectName, const QStringList &items, const QS
 {
     setObjectName(objectName);
     // Editable, as setEditable(true) makes it, less the drop-down list: that
-    // builds the list's popup window, view and delegate at once, 9 of the
-    // program's 24 MB of heap with every screen built; Qt builds them when
-    // the list first drops down.
+    // builds the list's popup window, view and delegate at once, about 8 MiB
+    // of the program's peak memory with every screen built; Qt builds them
+    // when the list first drops down.
     auto *field = new QLineEdit(this);
     field->setPalette(palette());
     setLineEdit(field);
