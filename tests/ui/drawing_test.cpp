@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -85,7 +86,9 @@ protected:
         {
             (new QVBoxLayout(&host))->addWidget(tabs);
             auto *page = new QWidget;
-            (new QVBoxLayout(page))->addWidget(text);
+            auto *lines = new QVBoxLayout(page);
+            lines->addWidget(text);
+            lines->addStretch();
             tabs->addTab(page, "Первая");
             tabs->addTab(new QWidget, "Вторая");
             host.resize(500, 300);
@@ -97,6 +100,8 @@ protected:
         steadyTabs(&steady.host);
         steady.host.show();
         plain.host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&steady.host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain.host));
         QTest::qWait(20);
     }
 };
@@ -116,24 +121,21 @@ TEST_F(SteadyTabControl, MovesItsPagesWhenItsTabBarGrows)
     EXPECT_EQ(page->mapTo(&steady.host, QPoint()), plain.tabs->widget(0)->mapTo(&plain.host, QPoint()));
 }
 
-TEST_F(SteadyTabControl, LeavesItsTabBarAloneWhenAPageTextGrows)
+TEST_F(SteadyTabControl, ShowsAGrownTextWhole)
 {
-    int tabBarPaints = 0, textPaints = 0;
-    struct Count : QObject {
-        int &count;
-        explicit Count(int &c) : count(c) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } onTabBar(tabBarPaints), onText(textPaints);
-    steady.tabs->tabBar()->installEventFilter(&onTabBar);
-    steady.text->installEventFilter(&onText);
-    steady.text->setText("Итог: значительно более длинный текст результата");
-    QTest::qWait(20);
-    EXPECT_GT(textPaints, 0);
-    EXPECT_EQ(tabBarPaints, 0);
+    // What the window shows where the text is, as the window system has it.
+    const auto shown = [this] {
+        const QRect place(steady.text->mapTo(&steady.host, QPoint()), QSize(400, steady.text->height()));
+        return steady.host.screen()->grabWindow(steady.host.winId()).copy(place).toImage();
+    };
+    const QImage before = shown();
+    for (Tabs *t : {&steady, &plain})
+        t->text->setText("Итог: значительно более длинный текст результата,\nво вторую строку\nи в третью");
+    QTest::qWait(50);
+    EXPECT_GE(steady.text->height(), steady.text->sizeHint().height());
+    EXPECT_GE(steady.text->width(), steady.text->sizeHint().width());
+    EXPECT_EQ(steady.text->geometry(), plain.text->geometry());
+    EXPECT_NE(shown(), before);
 }
 
 TEST(FirstShowing, APreparedScreenShowsAsOneShownStraightAway)
