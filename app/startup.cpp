@@ -7,6 +7,7 @@
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
+#include "framework/widgets/steadytabs.h"
 #include "screens/calculators/calculators_screen.h"
 
 #include <QAbstractButton>
@@ -97,6 +98,7 @@ QDialog *Screens::form(Screen id)
         // each page's layout.
         nameInputs(screen);
         orderTabsOfPages(screen);
+        steadyTabs(screen);
         return screen;
     }
     return nullptr;
@@ -107,7 +109,15 @@ TForm12 &Screens::calculators() { return static_cast<TForm12 &>(*form(Screen::ca
 void Screens::buildAll()
 {
     for (const ScreenEntry &entry : screenTable())
-        form(entry.screen);
+        prepare(form(entry.screen));
+}
+
+void Screens::prepare(QDialog *screen)
+{
+    // Not for a screen shown already (opened before its turn): its showing
+    // has done it.
+    if (screen && !screen->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        prepareFirstShow(screen);
 }
 
 void Screens::openModal(Screen id)
@@ -225,7 +235,8 @@ std::unique_ptr<Screens> withMenu()
     return s;
 }
 
-// Builds the screens still missing, one in each turn of the event loop.
+// Builds the screens still missing, one in each turn of the event loop, and
+// prepares each for its first showing in the turn after.
 void buildInTurns(Screens *s, std::size_t next, std::function<void()> ready)
 {
     const auto &table = screenTable();
@@ -234,9 +245,13 @@ void buildInTurns(Screens *s, std::size_t next, std::function<void()> ready)
             ready();
         return;
     }
-    s->form(table[next].screen);
-    QTimer::singleShot(0, s->form1.get(),
-                       [s, next, ready = std::move(ready)]() mutable { buildInTurns(s, next + 1, std::move(ready)); });
+    QDialog *screen = s->form(table[next].screen);
+    QTimer::singleShot(0, s->form1.get(), [s, screen, next, ready = std::move(ready)]() mutable {
+        s->prepare(screen);
+        QTimer::singleShot(0, s->form1.get(), [s, next, ready = std::move(ready)]() mutable {
+            buildInTurns(s, next + 1, std::move(ready));
+        });
+    });
 }
 } // namespace
 

@@ -25,8 +25,11 @@ struct Screens {
     // The screen, built now if it is not yet.
     QDialog *form(Screen screen);
     TForm12 &calculators();
-    // Builds every screen not built yet, in start-up's order.
+    // Builds every screen not built yet, in start-up's order, each prepared
+    // for its first showing as start-up's idle turns do.
     void buildAll();
+    // Prepares a screen built but not shown yet for its first showing.
+    void prepare(QDialog *screen);
 
     // Opens a screen modally over the ones open, as the main menu and the
     // side buttons do.
@@ -65,9 +68,10 @@ public:
 std::unique_ptr<Screens> buildScreens();
 
 // Start-up as the program runs it: the main menu is built and shown first
-// (`menuShown` runs once it is on screen); the section screens follow, one
-// in each turn of the event loop, so the menu answers a click at once
-// (`ready` runs after the last).
+// (`menuShown` runs once it is on screen); the section screens follow, each
+// built in one turn of the event loop and prepared for its first showing in
+// the next, so the menu answers a click at once (`ready` runs after the
+// last).
 std::unique_ptr<Screens> startUp(std::function<void()> menuShown = {}, std::function<void()> ready = {});
 
 // Application-wide settings made at start: the title, the numeric locale of

@@ -1,10 +1,12 @@
 // Start-up and page timings, headless (offscreen). Run:
 //   bench/tesmaryn_bench                 in-process benchmarks
 //   bench/startup.py bench/tesmaryn_bench whole-process start-up against a bare window
+//   bench/tesmaryn_bench --interactions  each interaction until its frame is painted
 
 #include "app/screen_table.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "bench/interactions.h"
 #include "framework/widgets/errordisplay.h"
 #include "screens/calculators/calculators_screen.h"
 #include "tools/sample_patient.h"
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -73,7 +76,8 @@ BENCHMARK(CalculationRun)->Unit(benchmark::kMicrosecond);
 // printed once the window is on screen, "answers" once the event loop turns
 // with the window on screen (a click would be handled now), "ready" once
 // every screen is built; then the process ends.
-// "--once=bare": a bare QMainWindow; "--once=tesmaryn": the program.
+// "--once=bare": a bare QMainWindow; "--once=text": one that shows a line of
+// text; "--once=tesmaryn": the program.
 int once(const std::string &what)
 {
     const auto say = [](const char *word) {
@@ -86,8 +90,13 @@ int once(const std::string &what)
         say("ready");
         QCoreApplication::exit(0);
     };
-    if (what == "bare") {
-        window = std::make_unique<QMainWindow>();
+    if (what == "bare" || what == "text") {
+        auto bare = std::make_unique<QMainWindow>();
+        // "text": the same window drawing one line of text, the first text
+        // a program draws (fonts found and loaded, glyphs drawn).
+        if (what == "text")
+            bare->setCentralWidget(new QLabel(QStringLiteral("Tesmaryn 1.0.3")));
+        window = std::move(bare);
         window->show();
         QApplication::processEvents();
         say("shown");
@@ -162,11 +171,16 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    tes::bench::BenchApplication app(argc, argv);
     if (argc > 1 && std::string(argv[1]).rfind("--once=", 0) == 0)
         return once(std::string(argv[1]).substr(7));
     if (argc > 1 && std::string(argv[1]) == "--openings")
         return openings();
+    if (argc > 1 && std::string(argv[1]).rfind("--interactions", 0) == 0) {
+        const std::string arg = argv[1];
+        const int repetitions = arg.size() > 15 ? std::max(20, std::stoi(arg.substr(15))) : 20;
+        return tes::bench::interactions(app, repetitions, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    }
     tes::initApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -29,6 +29,18 @@ namespace tes::kit {
 namespace {
 QString percentCaption() { return QStringLiteral("Процентное соотношение:"); }
 
+// A percent bar's new value, painted with the rest of the page's frame:
+// QProgressBar repaints itself at once on each new value, and with it every
+// control beneath it, a frame of its own for each bar.
+void setBar(QProgressBar *bar, int value)
+{
+    if (bar->value() == value)
+        return;
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true); // repainted in the next frame
+}
+
 QGroupBox *framed(const QString &name, const QString &caption, QWidget *content)
 {
     QGroupBox *group = makeGroup(name, caption);
@@ -318,7 +330,7 @@ void Page::fillPercent()
     for (std::size_t i = 0; i < values_.size(); ++i)
         values_[i]->setText(intText(shown[i]));
     for (std::size_t i = 0; i < bars_.size(); ++i)
-        bars_[i]->setValue(std::clamp(readInt(values_[i]->text()), 0, 100));
+        setBar(bars_[i], std::clamp(readInt(values_[i]->text()), 0, 100));
 }
 
 void Page::writeTotal()
@@ -396,7 +408,7 @@ void Page::again()
     for (QLabel *value : values_)
         value->setText(QString());
     for (QProgressBar *bar : bars_)
-        bar->setValue(0);
+        setBar(bar, 0);
     if (def_.onAgain)
         def_.onAgain(*this);
 }

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -46,6 +48,19 @@ SectionScreen::SectionScreen(const QString &objectName, const QString &caption, 
     row->addWidget(groupHost_, 1);
 }
 
+bool SectionScreen::event(QEvent *event)
+{
+    // A modal window shown or hidden tells every window there is whether it
+    // is blocked now, closed ones too (Qt keeps their window objects), and
+    // each passes the news to every control it holds. A closed screen has
+    // nothing to show for it; told, the thousands of controls of the
+    // screens once opened made every later opening and closing slow.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) && !isVisible())
+        return true;
+    return QDialog::event(event);
+}
+
 QTabWidget *SectionScreen::addPageGroup(const QString &objectName)
 {
     auto *group = new QTabWidget(groupHost_);
@@ -58,9 +73,20 @@ QTabWidget *SectionScreen::addPageGroup(const QString &objectName)
     return group;
 }
 
+namespace {
+// A tab page. Its tab control gives every page the whole page area, so a
+// page's height for a width decides nothing there; reported, it made each
+// layout pass above the pages (every opening of a screen) measure the
+// wrapped texts of every page of the group, again and again.
+class TabPage : public QWidget {
+public:
+    bool hasHeightForWidth() const override { return false; }
+};
+} // namespace
+
 QWidget *SectionScreen::addPage(QTabWidget *group, const QString &objectName, const QString &caption)
 {
-    auto *page = new QWidget;
+    auto *page = new TabPage;
     page->setObjectName(objectName);
     group->addTab(page, caption);
     return page;
@@ -138,6 +164,26 @@ void applyHintTime(QWidget *screen)
     screen->setToolTipDuration(hintTime());
     for (QWidget *w : screen->findChildren<QWidget *>())
         w->setToolTipDuration(hintTime());
+}
+
+void prepareFirstShow(QWidget *window)
+{
+    window->ensurePolished();
+    // Parents before children (findChildren lists them so): each layout
+    // places its controls in the rectangle its parent's layout gave it.
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (QLayout *layout = w->layout(); layout && w->isVisibleTo(window))
+            layout->activate();
+    // Drawn once, unseen, in strips: the glyphs of its texts and the style's
+    // pictures are then at hand for the first frame.
+    const QSize size = window->size();
+    QImage strip(size.width(), 64, QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < size.height(); top += strip.height()) {
+        QPainter painter(&strip);
+        window->render(&painter, QPoint(0, -top), QRegion(0, top, size.width(), strip.height()));
+    }
 }
 
 void plainButton(QPushButton *button)

@@ -43,6 +43,9 @@ public:
     // Switch hints on when the keyboard focus enters `group`.
     void hintsOnFocusInto(QWidget *group);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     QWidget *panel_ = nullptr;
     QVBoxLayout *panelLayout_ = nullptr;
@@ -58,6 +61,13 @@ private:
 void setHintTime(int milliseconds);
 // A screen built after the hint time was set takes it too.
 void applyHintTime(QWidget *screen);
+
+// Does ahead, on a window not shown yet, what its first showing does besides
+// painting its frame: every control polished by the style and laid out where
+// it will show (the pages behind other pages wait for their own showing),
+// the glyphs of its texts and the style's pictures drawn once. The first
+// opening then costs little more than the next.
+void prepareFirstShow(QWidget *window);
 
 // Disables a push button's dialog default behaviour (Return in a selector
 // must not press it).

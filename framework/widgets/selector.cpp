@@ -2,9 +2,16 @@
 
 #include "framework/widgets/screen.h"
 
+#include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace tes {
 
@@ -12,7 +19,15 @@ Selector::Selector(const QString &objectName, const QStringList &items, const QS
     : QComboBox(parent)
 {
     setObjectName(objectName);
-    setEditable(true);
+    // Editable, as setEditable(true) makes it, less the drop-down list: that
+    // builds the list's popup window, view and delegate at once, about 8 MiB
+    // of the program's peak memory with every screen built; Qt builds them
+    // when the list first drops down.
+    auto *field = new QLineEdit(this);
+    field->setPalette(palette());
+    setLineEdit(field);
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setFocusPolicy(Qt::StrongFocus);
@@ -50,6 +65,41 @@ void Selector::onTextEdited(const QString &text)
     }
     lineEdit()->setCursorPosition(cursor);
     emit choiceChanged();
+}
+
+void Selector::setContentsLength(int characters)
+{
+    contentsLength_ = characters;
+    updateGeometry();
+}
+
+void Selector::fitListToItems(bool whole) { listFit_ = whole ? ListFit::WholeItems : ListFit::Items; }
+
+QSize Selector::lengthHint() const
+{
+    // As QComboBox computes it for AdjustToMinimumContentsLengthWithIcon.
+    const QFontMetrics fm = fontMetrics();
+    const QSize icon = iconSize();
+    QSize hint(contentsLength_ * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+               std::max(qCeil(QFontMetricsF(fm).height()), 14) + 2);
+    hint.setHeight(std::max(hint.height(), icon.height() + 2));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, hint, this);
+}
+
+QSize Selector::sizeHint() const { return contentsLength_ > 0 ? lengthHint() : QComboBox::sizeHint(); }
+
+QSize Selector::minimumSizeHint() const { return contentsLength_ > 0 ? lengthHint() : QComboBox::minimumSizeHint(); }
+
+void Selector::showPopup()
+{
+    if (listFit_ != ListFit::Qt) {
+        if (listFit_ == ListFit::WholeItems)
+            view()->setTextElideMode(Qt::ElideNone);
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+    }
+    QComboBox::showPopup();
 }
 
 void Selector::wheelEvent(QWheelEvent *event)

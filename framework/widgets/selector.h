@@ -19,6 +19,20 @@ public:
     // Back to a prompt (or an empty text) with no item chosen; emits nothing.
     void showPrompt(const QString &prompt);
 
+    // As wide as `characters` characters and an icon, whatever its items:
+    // the size Qt's AdjustToMinimumContentsLengthWithIcon policy gives. The
+    // policy itself makes the drop-down list (its window, view and
+    // delegate) at once, for every selector so set; this waits until the
+    // list first drops down.
+    void setContentsLength(int characters);
+    // The dropped list at least as wide as its longest item; `whole`: and
+    // no item's text shortened.
+    void fitListToItems(bool whole);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
 signals:
     // The choice may have changed (an item picked, or typing dropped it).
     void choiceChanged();
@@ -28,6 +42,10 @@ protected:
 
 private:
     void onTextEdited(const QString &text);
+    QSize lengthHint() const;
+
+    int contentsLength_ = 0; // 0: Qt's own size
+    enum class ListFit { Qt, Items, WholeItems } listFit_ = ListFit::Qt;
 };
 
 class SectionScreen;

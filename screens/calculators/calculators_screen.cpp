@@ -380,10 +380,14 @@ void TForm12::FormActivate()
     applyHintLook();
     // The hint time holds for every control of the application.
     setHintTime(kHintTimeMs);
-    for (const calculators::ControlHint &hint : calculators::activationHints()) {
-        if (auto *control = findChild<QWidget *>(hint.control))
-            control->setToolTip(calculators::hintText(hint.lines));
+    if (activationHints_.empty()) {
+        for (const calculators::ControlHint &hint : calculators::activationHints())
+            if (auto *control = findChild<QWidget *>(hint.control))
+                activationHints_.emplace_back(control, calculators::hintText(hint.lines));
     }
+    for (const auto &[control, hint] : activationHints_)
+        if (control)
+            control->setToolTip(hint);
 }
 
 void TForm12::changeEvent(QEvent *event)

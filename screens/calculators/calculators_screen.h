@@ -6,8 +6,11 @@
 #include "framework/core/calcrun.h"
 #include "framework/widgets/screen.h"
 
+#include <QPointer>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QLineEdit;
@@ -56,6 +59,9 @@ private:
     const ImageBox *emptyPicture_ = nullptr; // Image72
     calc::CalcRun run_;
     std::unique_ptr<WidgetSurface> surface_;
+    // The controls that take a hint at activation, with their hint, found
+    // once: searching the screen for each took longer than the rest.
+    std::vector<std::pair<QPointer<QWidget>, QString>> activationHints_;
 };
 
 } // namespace tes

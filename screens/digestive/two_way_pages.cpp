@@ -2,8 +2,6 @@
 
 #include "framework/widgets/selector.h"
 
-#include <QAbstractItemView>
-
 namespace tes::gi {
 
 kit::PageDef twoWayDef(const TwoWayPage &page)
@@ -36,9 +34,8 @@ kit::Page *buildPage(SectionScreen &screen, QWidget *host, kit::PageDef def)
         Selector *selector = page->selector(input.name);
         if (!selector)
             continue;
-        selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        selector->setMinimumContentsLength(24);
-        selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 24);
+        selector->setContentsLength(24);
+        selector->fitListToItems(false);
     }
     return page;
 }

@@ -20,7 +20,6 @@
 #include "framework/widgets/textbox.h"
 #include "screens/respiratory/respiratory_names.h"
 
-#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -436,10 +435,8 @@ QWidget *navyArea(QWidget *group)
 void fitSelectors(QWidget *page)
 {
     for (Selector *selector : page->findChildren<Selector *>()) {
-        selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        selector->setMinimumContentsLength(12);
-        selector->view()->setTextElideMode(Qt::ElideNone);
-        selector->view()->setMinimumWidth(selector->view()->sizeHintForColumn(0) + 24);
+        selector->setContentsLength(12);
+        selector->fitListToItems(true);
     }
 }
 

@@ -6,12 +6,12 @@
 
 #include "framework/widgets/inputblocks.h"
 #include "framework/widgets/pagekit.h"
+#include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
 #include "screens/scales/apache_names.h"
 #include "screens/scales/rules/apache.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -488,10 +488,8 @@ void buildApache3Page(SectionScreen &screen, QWidget *host)
     placeResults(*page);
     // The selectors share the width; the category list gets the room its
     // long rows need.
-    for (QComboBox *selector : host->findChildren<QComboBox *>()) {
-        selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        selector->setMinimumContentsLength(8);
-    }
+    for (Selector *selector : host->findChildren<Selector *>())
+        selector->setContentsLength(8);
     page->inputGrid()->setColumnStretch(0, 1);
     page->inputGrid()->setColumnStretch(1, 1);
 }

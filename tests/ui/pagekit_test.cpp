@@ -1,6 +1,7 @@
 // The page kit through its widgets: Calculate runs the declared steps in
 // their order, an error stops it where it happens, a check changes nothing,
-// Again puts the prompts back, a live page follows every change.
+// Again puts the prompts back, a live page follows every change, the shares'
+// bars show on screen.
 
 #include "framework/core/errors.h"
 #include "framework/core/numbers.h"
@@ -9,7 +10,9 @@
 #include "tests/ui/ui_fixture.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace tes::test {
 namespace {
@@ -82,6 +85,27 @@ TEST_F(PageKit, TallyCalculateWritesTheStrictLeaderAndTheShares)
     EXPECT_EQ(textOf(host, "Label5"), "");
     EXPECT_EQ(barOf(host, "ProgressBar1"), 0);
     EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+TEST_F(PageKit, TheSharesBarsShowOnScreenInTheFrameAfterCalculate)
+{
+    new kit::Page(screen, host, tallyDef({}));
+    screen.layout()->addWidget(host);
+    screen.show();
+    QTest::qWait(20);
+    auto *bar = find<QProgressBar>(&screen, "ProgressBar1");
+    const QRect place(bar->mapTo(&screen, QPoint()), bar->size());
+    // What the window shows there, as the window system has it.
+    const auto shown = [&] { return screen.screen()->grabWindow(screen.winId()).copy(place).toImage(); };
+    const QImage empty = shown();
+    choose(&screen, "ComboBox1", 0);
+    press(&screen, "BitBtn1");
+    QTest::qWait(20);
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_NE(shown(), empty);
+    press(&screen, "BitBtn2");
+    QTest::qWait(20);
+    EXPECT_EQ(shown(), empty);
 }
 
 TEST_F(PageKit, ATieWritesNoConclusionButShowsTheShares)
