@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -13,9 +14,18 @@
 namespace tes {
 namespace {
 
-// The ring: a child of the focused control laid over its whole face, drawn
-// on top of whatever the control shows, passing every mouse event through.
-// It never takes room in a layout nor changes the control's size.
+// Controls that draw no box of their own (labels, check boxes, radio items)
+// hold their text close to their edges: the ring goes round them, in the
+// room between them and their neighbours. Any other control wears it on its
+// own face, over its frame.
+bool ringOutside(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QCheckBox *>(w) ||
+           qobject_cast<const QRadioButton *>(w);
+}
+
+// The ring: drawn on top of the focused control, passing every mouse event
+// through. It never takes room in a layout nor changes the control's size.
 class FocusRing : public QWidget {
 public:
     FocusRing()
@@ -36,7 +46,8 @@ public:
             setParent(nullptr);
             return;
         }
-        setParent(control);
+        outside_ = ringOutside(control) && control->parentWidget();
+        setParent(outside_ ? control->parentWidget() : control);
         control->installEventFilter(this);
         fit();
         show();
@@ -45,8 +56,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == control_ && (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded))
+        const QEvent::Type type = event->type();
+        if (watched == control_ &&
+            (type == QEvent::Resize || type == QEvent::Move || type == QEvent::ChildAdded || type == QEvent::Show))
             fit();
+        if (watched == control_ && type == QEvent::Hide)
+            hide();
         return false;
     }
 
@@ -65,11 +80,14 @@ protected:
 private:
     void fit()
     {
-        setGeometry(control_->rect());
+        const int r = kFocusRingWidth;
+        setGeometry(outside_ ? control_->geometry().adjusted(-r, -r, r, r) : control_->rect());
+        setVisible(control_->isVisible());
         raise();
     }
 
     QPointer<QWidget> control_;
+    bool outside_ = false;
 };
 
 bool isButton(const QObject *o)

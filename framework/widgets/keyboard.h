@@ -12,6 +12,9 @@ namespace tes {
 inline const QColor kFocusBand{255, 160, 0};
 inline const QColor kFocusLine{0, 0, 0};
 inline constexpr int kFocusBandWidth = 2;
+// How far the ring reaches out round a control that draws no box of its own
+// (a label, check box or radio item), or in over any other control's edge.
+inline constexpr int kFocusRingWidth = kFocusBandWidth + 1;
 
 // Installs the ring and the Enter key on the application; once is enough
 // (later calls do nothing).

@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/hoverlist.h"
+#include "framework/widgets/keyboard.h"
 #include "screens/calculators/calc_names.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -222,9 +223,17 @@ void expectReadingOrder(QWidget *page, const std::vector<QWidget *> &visited)
 
 // ---- every page ------------------------------------------------------------
 
+// How a control looks where it stands, with a margin round it as wide as
+// the focus ring (which goes round a control that draws no box of its own).
+QImage lookOf(QWidget *w)
+{
+    const int r = kFocusRingWidth;
+    return w->parentWidget()->grab(w->geometry().adjusted(-r, -r, r, r)).toImage();
+}
+
 // Whether the focused look marks the control all round: along each of its
-// four edges, nearly every point has a pixel, within three of the edge, far
-// from the colour it has without the focus.
+// four edges, nearly every point has a pixel, within the ring's width inside
+// or outside the edge, far from the colour it has without the focus.
 ::testing::AssertionResult markedAllRound(const QImage &focused, const QImage &unfocused)
 {
     if (focused.size() != unfocused.size())
@@ -235,17 +244,25 @@ void expectReadingOrder(QWidget *page, const std::vector<QWidget *> &visited)
                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) >= 80;
     };
     const int w = focused.width(), h = focused.height();
+    const int depth = 2 * kFocusRingWidth;
+    // Along an edge, between the corners.
     const auto share = [&](int length, auto marked) {
         int count = 0;
-        for (int i = 0; i < length; ++i)
+        for (int i = depth; i < length - depth; ++i)
             count += marked(i) ? 1 : 0;
-        return double(count) / length;
+        return double(count) / std::max(1, length - 2 * depth);
+    };
+    const auto anyDeep = [depth](auto marked) {
+        for (int d = 0; d < depth; ++d)
+            if (marked(d))
+                return true;
+        return false;
     };
     const double sides[] = {
-        share(w, [&](int x) { return far(x, 0) || far(x, 1) || far(x, 2); }),
-        share(w, [&](int x) { return far(x, h - 1) || far(x, h - 2) || far(x, h - 3); }),
-        share(h, [&](int y) { return far(0, y) || far(1, y) || far(2, y); }),
-        share(h, [&](int y) { return far(w - 1, y) || far(w - 2, y) || far(w - 3, y); }),
+        share(w, [&](int x) { return anyDeep([&](int d) { return far(x, d); }); }),
+        share(w, [&](int x) { return anyDeep([&](int d) { return far(x, h - 1 - d); }); }),
+        share(h, [&](int y) { return anyDeep([&](int d) { return far(d, y); }); }),
+        share(h, [&](int y) { return anyDeep([&](int d) { return far(w - 1 - d, y); }); }),
     };
     for (double side : sides)
         if (side < 0.9)
@@ -273,8 +290,6 @@ TEST(Keyboard, TabWalksEveryPageInReadingOrderAndMarksTheFocus)
                 continue;
             ++walked;
             std::map<QWidget *, QImage> focusedLook;
-            chain.front()->setFocus(Qt::TabFocusReason);
-            focusedLook[chain.front()] = chain.front()->grab().toImage();
             const std::vector<QWidget *> visited = walk(page, chain.front());
             for (QWidget *w : chain)
                 EXPECT_TRUE(reached(w, visited)) << where(page) << ": Tab never reaches " << nameOf(w);
@@ -283,12 +298,13 @@ TEST(Keyboard, TabWalksEveryPageInReadingOrderAndMarksTheFocus)
             // The focused control looks unlike itself without the focus.
             for (QWidget *w : visited) {
                 w->setFocus(Qt::TabFocusReason);
-                focusedLook[w] = w->grab().toImage();
+                focusedLook[w] = lookOf(w);
             }
             screen->setFocus(Qt::OtherFocusReason);
-            for (QWidget *w : visited)
-                EXPECT_TRUE(markedAllRound(focusedLook[w], w->grab().toImage()))
+            for (QWidget *w : visited) {
+                EXPECT_TRUE(markedAllRound(focusedLook[w], lookOf(w)))
                     << where(page) << ": the focus on " << nameOf(w) << " is hard to see";
+            }
         }
         screen->hide();
     }
@@ -304,9 +320,9 @@ TEST(Keyboard, MainMenuButtonsShowTheFocus)
     ASSERT_EQ(buttons.size(), 11);
     for (QPushButton *button : buttons) {
         button->setFocus(Qt::TabFocusReason);
-        const QImage focused = button->grab().toImage();
+        const QImage focused = lookOf(button);
         menu->setFocus(Qt::OtherFocusReason);
-        EXPECT_TRUE(markedAllRound(focused, button->grab().toImage())) << "the focus on " << nameOf(button);
+        EXPECT_TRUE(markedAllRound(focused, lookOf(button))) << "the focus on " << nameOf(button);
     }
 }
 
