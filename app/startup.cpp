@@ -5,18 +5,14 @@
 #include "app/tform1.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/keyboard.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
 #include "framework/widgets/steadytabs.h"
 #include "screens/calculators/calculators_screen.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -28,19 +24,6 @@ namespace tes {
 
 namespace {
 constexpr int kLitMs = 1500; // how long a found indicator stays lit
-
-// The first control of a page a user would fill in, in keyboard order.
-QWidget *firstInput(QWidget *page)
-{
-    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(page) || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w) ||
-            (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QPushButton *>(w)))
-            return w;
-    }
-    return nullptr;
-}
 
 // A result label scrolled into view and lit for a moment.
 void light(QLabel *label)
@@ -216,6 +199,8 @@ void initApplication()
 {
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationDisplayName(kAppTitle);
+    // A focus ring and Enter on buttons, in every window.
+    installKeyboardAccess();
     // Number texts are the program's own; keep the C library's at "C".
     std::setlocale(LC_NUMERIC, "C");
 }

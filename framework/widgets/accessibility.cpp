@@ -1,5 +1,7 @@
 #include "framework/widgets/accessibility.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -155,6 +157,15 @@ QString captionOf(const QWidget *w, const QHash<const QWidget *, const QLabel *>
 }
 
 // ---- Tab order -------------------------------------------------------------
+//
+// Reading order, one rule per kind of unit. A page or group box holds units:
+// controls (a control alone in its own frame counts as the control), groups
+// (group boxes around several controls) and buttons. Controls are read down
+// each column, the columns left to right; where a wide unit spans the columns,
+// the columns above it are read first, then it, then what lies below. Groups
+// among groups are read in rows, left to right, the rows top to bottom. A
+// button goes with the last column (or row) it overlaps, so that the inputs
+// it acts on come before it.
 
 bool isControl(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
 
@@ -162,6 +173,12 @@ bool isTabPage(const QWidget *w)
 {
     const auto *stack = qobject_cast<const QStackedWidget *>(w->parentWidget());
     return stack && qobject_cast<const QTabWidget *>(stack->parentWidget());
+}
+
+bool isPushButton(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QCheckBox *>(w) &&
+           !qobject_cast<const QRadioButton *>(w);
 }
 
 // What Tab visits below `container`, one entry per control or group box; a
@@ -181,48 +198,149 @@ void collectUnits(QWidget *container, std::vector<QWidget *> &units)
 
 QRect rectOn(QWidget *page, QWidget *w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
 
+struct Unit {
+    QWidget *widget;
+    QRect rect;
+    bool button;
+    bool group;                      // a frame around several controls
+    std::vector<QWidget *> controls; // what Tab visits in it, in order
+};
+using Units = std::vector<Unit>;
+
+int start(const Unit &u, bool across) { return across ? u.rect.left() : u.rect.top(); }
+int end(const Unit &u, bool across) { return across ? u.rect.right() : u.rect.bottom(); }
+
+// Columns (`across`) or rows of units, cut where no unit crosses the gap.
+// The cuts come from the units other than buttons; a button joins the last
+// part it overlaps.
+std::vector<Units> split(const Units &units, bool across)
+{
+    Units cutters, buttons;
+    for (const Unit &u : units)
+        (u.button ? buttons : cutters).push_back(u);
+    if (cutters.empty())
+        std::swap(cutters, buttons);
+    std::stable_sort(cutters.begin(), cutters.end(),
+                     [across](const Unit &a, const Unit &b) { return start(a, across) < start(b, across); });
+    std::vector<Units> parts;
+    std::vector<std::pair<int, int>> spans;
+    for (const Unit &u : cutters) {
+        if (parts.empty() || start(u, across) > spans.back().second) {
+            parts.emplace_back();
+            spans.emplace_back(start(u, across), end(u, across));
+        }
+        parts.back().push_back(u);
+        spans.back().second = std::max(spans.back().second, end(u, across));
+    }
+    for (const Unit &b : buttons) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            if (spans[i].first <= end(b, across))
+                at = i;
+        parts[at].push_back(b);
+    }
+    return parts;
+}
+
 // Rows top to bottom, each row left to right: a row is the first remaining
 // unit and every unit whose middle lies within its height.
-std::vector<QWidget *> readingOrder(std::vector<QWidget *> units, QWidget *page)
+Units rows(Units units)
 {
-    std::stable_sort(units.begin(), units.end(), [page](QWidget *a, QWidget *b) {
-        const QRect ra = rectOn(page, a), rb = rectOn(page, b);
-        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    std::stable_sort(units.begin(), units.end(), [](const Unit &a, const Unit &b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
     });
-    std::vector<QWidget *> ordered;
+    Units ordered;
     while (!units.empty()) {
-        const QRect anchor = rectOn(page, units.front());
-        std::vector<QWidget *> row, rest;
-        for (QWidget *u : units) {
-            const int middle = rectOn(page, u).center().y();
+        const QRect anchor = units.front().rect;
+        Units row, rest;
+        for (const Unit &u : units) {
+            const int middle = u.rect.center().y();
             (middle >= anchor.top() && middle <= anchor.bottom() ? row : rest).push_back(u);
         }
         std::stable_sort(row.begin(), row.end(),
-                         [page](QWidget *a, QWidget *b) { return rectOn(page, a).left() < rectOn(page, b).left(); });
+                         [](const Unit &a, const Unit &b) { return a.rect.left() < b.rect.left(); });
         ordered.insert(ordered.end(), row.begin(), row.end());
         units = std::move(rest);
     }
     return ordered;
 }
 
-void appendControls(QWidget *unit, QWidget *page, std::vector<QWidget *> &out);
+// Rows of the units other than buttons, then rows of the buttons.
+Units rowsOf(Units units)
+{
+    const auto buttons = std::stable_partition(units.begin(), units.end(), [](const Unit &u) { return !u.button; });
+    Units ordered = rows(Units(units.begin(), buttons));
+    const Units after = rows(Units(buttons, units.end()));
+    ordered.insert(ordered.end(), after.begin(), after.end());
+    return ordered;
+}
+
+// Columns first (`inRows` false) or rows first. Where the first kind of cut
+// is blocked by a wide unit, the other kind splits the units into sections,
+// each as many rows (or columns) as still share the first kind of cut.
+Units arrange(const Units &units, bool inRows)
+{
+    if (units.size() <= 1)
+        return units;
+    const bool across = !inRows;
+    std::vector<Units> parts = split(units, across);
+    if (parts.size() <= 1) {
+        const std::vector<Units> slices = split(units, !across);
+        if (slices.size() <= 1)
+            return rowsOf(units);
+        parts = {slices.front()};
+        for (std::size_t i = 1; i < slices.size(); ++i) {
+            Units joined = parts.back();
+            joined.insert(joined.end(), slices[i].begin(), slices[i].end());
+            if (split(joined, across).size() > 1)
+                parts.back() = std::move(joined);
+            else
+                parts.push_back(slices[i]);
+        }
+        if (parts.size() <= 1)
+            return rowsOf(units);
+    }
+    Units ordered;
+    for (const Units &part : parts) {
+        const Units inner = arrange(part, inRows);
+        ordered.insert(ordered.end(), inner.begin(), inner.end());
+    }
+    return ordered;
+}
+
+std::vector<QWidget *> controlsOf(QWidget *container, QWidget *page);
 
 // The controls of a page or group in reading order. A hidden control (an
 // Again button waiting behind Calculate) has no place of its own yet: it
 // follows the control before it in its layout.
 std::vector<QWidget *> controlsOf(QWidget *container, QWidget *page)
 {
-    std::vector<QWidget *> units;
-    collectUnits(container, units);
-    std::vector<QWidget *> shown, hidden;
-    for (QWidget *u : units)
-        (u->isVisibleTo(page) ? shown : hidden).push_back(u);
+    std::vector<QWidget *> found;
+    collectUnits(container, found);
+    Units units;
+    std::vector<QWidget *> hidden;
+    for (QWidget *w : found) {
+        if (!w->isVisibleTo(page)) {
+            hidden.push_back(w);
+            continue;
+        }
+        Unit u{w, rectOn(page, w), isPushButton(w), false, {w}};
+        if (qobject_cast<QGroupBox *>(w)) {
+            u.controls = controlsOf(w, page);
+            if (u.controls.empty())
+                continue;
+            u.group = u.controls.size() > 1;
+            u.button = u.controls.size() == 1 && isPushButton(u.controls.front());
+        }
+        units.push_back(std::move(u));
+    }
+    const bool groupsOnly = std::any_of(units.begin(), units.end(), [](const Unit &u) { return u.group; }) &&
+                            std::all_of(units.begin(), units.end(), [](const Unit &u) { return u.group || u.button; });
     std::vector<QWidget *> out;
-    for (QWidget *u : readingOrder(shown, page))
-        appendControls(u, page, out);
+    for (const Unit &u : arrange(units, groupsOnly))
+        out.insert(out.end(), u.controls.begin(), u.controls.end());
     for (QWidget *h : hidden) {
-        std::vector<QWidget *> controls;
-        appendControls(h, page, controls);
+        std::vector<QWidget *> controls = qobject_cast<QGroupBox *>(h) ? controlsOf(h, page) : std::vector{h};
         auto at = out.end();
         if (const Place place = placeOf(h); place.layout)
             for (int i = place.index - 1; i >= 0 && at == out.end(); --i)
@@ -232,16 +350,6 @@ std::vector<QWidget *> controlsOf(QWidget *container, QWidget *page)
         out.insert(at, controls.begin(), controls.end());
     }
     return out;
-}
-
-void appendControls(QWidget *unit, QWidget *page, std::vector<QWidget *> &out)
-{
-    if (qobject_cast<QGroupBox *>(unit)) {
-        const std::vector<QWidget *> inner = controlsOf(unit, page);
-        out.insert(out.end(), inner.begin(), inner.end());
-    } else {
-        out.push_back(unit);
-    }
 }
 
 void chainTabs(QWidget *page)
@@ -299,6 +407,23 @@ void orderTabs(QWidget *page)
         chainTabs(page);
     else
         new OrderOnFirstShow(page);
+}
+
+QWidget *firstInput(QWidget *container)
+{
+    for (QWidget *w : controlsOf(container, container)) {
+        if (!w->isEnabled() || !w->isVisibleTo(container))
+            continue;
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w) ||
+            (qobject_cast<QAbstractButton *>(w) && !isPushButton(w)))
+            return w;
+    }
+    // Else on the page a tab control shows.
+    for (QTabWidget *tabs : container->findChildren<QTabWidget *>())
+        if (tabs->isVisibleTo(container) && tabs->currentWidget())
+            if (QWidget *input = firstInput(tabs->currentWidget()))
+                return input;
+    return nullptr;
 }
 
 void orderTabsOfPages(QWidget *screen)

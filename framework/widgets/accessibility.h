@@ -15,13 +15,21 @@ namespace tes {
 // around it.
 void nameInputs(QWidget *root);
 
-// Chains the Tab order of a page's controls in reading order: top to bottom,
-// left to right within a row, a group's controls together. Pages of a tab
+// Chains the Tab order of a page's controls in reading order: down each
+// column of controls, the columns left to right; groups of controls in rows,
+// left to right; a group's controls together; a button after the inputs it
+// stands under. Pages of a tab
 // control inside the page are left to their own call. Positions are read once
 // the page is laid out: now if it is on screen, else when it is first shown.
 void orderTabs(QWidget *page);
 
 // orderTabs for every tab page below `screen`.
 void orderTabsOfPages(QWidget *screen);
+
+// The first control below `container` a user would fill in, in reading order:
+// an edit field, selector, text box, check box or radio button, shown and
+// enabled; where it has none of its own, on the page its tab control shows
+// (null when there is none).
+QWidget *firstInput(QWidget *container);
 
 } // namespace tes

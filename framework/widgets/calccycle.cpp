@@ -1,5 +1,6 @@
 #include "framework/widgets/calccycle.h"
 
+#include "framework/widgets/accessibility.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/style.h"
 
@@ -25,15 +26,39 @@ CalcCycle::CalcCycle(QObject *owner, const QString &calcName, const QString &cal
     connect(again_, &QPushButton::clicked, this, [f = std::move(onAgain)] { runHandler(f); });
 }
 
+namespace {
+bool focused(const QWidget *w) { return w->window()->focusWidget() == w; }
+
+// The part of the page the buttons act on: the nearest frame or page around
+// them that holds an input.
+QWidget *inputsOf(QWidget *button)
+{
+    QWidget *area = button->parentWidget();
+    while (area && !area->isWindow() && !firstInput(area))
+        area = area->parentWidget();
+    return area;
+}
+} // namespace
+
+// The button that takes the other's place takes the keyboard focus from it
+// before the other hides (else the focus would move on to the next control
+// in the window); Again hands it on to the first input.
 void CalcCycle::showAgain()
 {
-    calc_->setVisible(false);
     again_->setVisible(true);
+    if (focused(calc_))
+        again_->setFocus(Qt::OtherFocusReason);
+    calc_->setVisible(false);
 }
 
 void CalcCycle::showCalculate()
 {
     calc_->setVisible(true);
+    if (focused(again_)) {
+        QWidget *area = inputsOf(calc_);
+        QWidget *input = area ? firstInput(area) : nullptr;
+        (input ? input : calc_)->setFocus(Qt::OtherFocusReason);
+    }
     again_->setVisible(false);
 }
 

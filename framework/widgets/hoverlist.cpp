@@ -5,6 +5,7 @@
 #include "framework/widgets/textbox.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
@@ -16,6 +17,7 @@ HoverLabel::HoverLabel(const QString &objectName, const QString &text, QWidget *
 {
     setObjectName(objectName);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void HoverLabel::enterEvent(QEnterEvent *event)
@@ -32,19 +34,58 @@ void HoverLabel::leaveEvent(QEvent *event)
 
 void HoverLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 
+void HoverLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    // Only the user's keys show the item: the focus coming back with its
+    // window (reopened, or active again) leaves the boxes as they were.
+    const Qt::FocusReason reason = event->reason();
+    if (hasFocus() &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason))
+        emit entered();
+}
+
+void HoverLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    emit left();
+}
+
+void HoverLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit stepped(-1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit stepped(1);
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
 HoverItems::HoverItems(SectionScreen &screen, QWidget *itemsParent, Look look)
     : QObject(itemsParent), screen_(screen), itemsParent_(itemsParent), look_(std::move(look))
 {}
 
-void HoverItems::addItem(const QString &name, const QString &caption, const QString &hint)
+void HoverItems::addItem(const QString &name, const QString &caption, const QString &hint, const QString &shows)
 {
     auto *label = new HoverLabel(name, caption, itemsParent_);
     setTextColour(label, look_.normal);
+    label->setAccessibleDescription(shows);
     if (!hint.isEmpty())
         screen_.addHint(label, hint);
     const int i = static_cast<int>(labels_.size());
     connect(label, &HoverLabel::entered, this, [this, i] { enter(i); });
     connect(label, &HoverLabel::left, this, [this, i] { leave(i); });
+    connect(label, &HoverLabel::stepped, this, [this, i](int by) {
+        const int next = i + by;
+        if (next >= 0 && next < static_cast<int>(labels_.size()))
+            labels_[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    });
     labels_.push_back(label);
 }
 
@@ -90,7 +131,15 @@ HoverList::HoverList(SectionScreen &screen, QWidget *itemsParent, HoverListDef d
     auto *store = makeTextBox(def_.storeName, def_.store, storeLines, true, itemsParent);
     store->hide();
     for (const HoverItem &item : def_.items)
-        addItem(item.name, item.caption, item.hint);
+        addItem(item.name, item.caption, item.hint, shownText(item));
+}
+
+QString HoverList::shownText(const HoverItem &item) const
+{
+    QStringList lines;
+    for (const HoverBlock &b : item.blocks)
+        lines += def_.store.mid(b.first, b.count);
+    return lines.join(u'\n').trimmed();
 }
 
 void HoverList::show(int item)

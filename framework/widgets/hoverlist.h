@@ -16,7 +16,9 @@ namespace tes {
 class SectionScreen;
 
 // A label that reports the mouse entering and leaving it and keeps mouse
-// moves over it from reaching the area around it.
+// moves over it from reaching the area around it. It takes the keyboard
+// focus by Tab, and reports the focus the keys bring and its going as the
+// mouse's, and the arrow keys as steps to the previous or next item.
 class HoverLabel : public QLabel {
     Q_OBJECT
 public:
@@ -25,17 +27,22 @@ public:
 signals:
     void entered();
     void left();
+    void stepped(int by); // -1: Up or Left, +1: Down or Right
 
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The item labels of a hover list and what they share: the highlight while
-// the mouse is on an item, the hint display switched on by entering one where
-// the page says so, and the areas around the items whose mouse moves clear
-// what the list shows. What an item shows is the list's own.
+// the mouse (or the keyboard focus) is on an item, the hint display switched
+// on by entering one where the page says so, and the areas around the items
+// whose mouse moves clear what the list shows. What an item shows is the
+// list's own; the item carries it as its accessible description.
 class HoverItems : public QObject {
     Q_OBJECT
 public:
@@ -56,8 +63,9 @@ protected:
         bool hintsOnEnter = false;
     };
     HoverItems(SectionScreen &screen, QWidget *itemsParent, Look look);
-    // An item label, child of the items' parent, placed by the caller.
-    void addItem(const QString &name, const QString &caption, const QString &hint);
+    // An item label, child of the items' parent, placed by the caller;
+    // `shows` is the text its item shows.
+    void addItem(const QString &name, const QString &caption, const QString &hint, const QString &shows);
     virtual void show(int item) = 0;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -106,6 +114,8 @@ protected:
     void show(int item) override;
 
 private:
+    QString shownText(const HoverItem &item) const;
+
     HoverListDef def_;
     std::vector<QPlainTextEdit *> boxes_;
 };

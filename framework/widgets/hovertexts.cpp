@@ -27,7 +27,7 @@ HoverTexts::HoverTexts(SectionScreen &screen, QWidget *itemsParent, HoverTextsDe
       targets_(std::move(targets))
 {
     for (const HoverTextItem &item : def_.items)
-        addItem(item.name, item.caption, item.hint);
+        addItem(item.name, item.caption, item.hint, item.texts.join(u'\n').trimmed());
 }
 
 void HoverTexts::show(int item)

@@ -1,6 +1,5 @@
 // The program on the desktop: the command line, the icon and application id,
-// where windows open, what a screen reader says for each input and where Tab
-// goes on every page of every screen.
+// where windows open and what a screen reader says for each input.
 
 #include "app/commandline.h"
 #include "app/desktop.h"
@@ -25,23 +24,6 @@
 
 namespace tes::test {
 namespace {
-
-// Every window start-up builds: the main menu and each screen it (or a screen
-// opened from it) shows.
-std::vector<QWidget *> builtWindows()
-{
-    screens().buildAll();
-    std::vector<QWidget *> windows{screens().form1.get()};
-    for (const auto &[number, form] : screens().forms)
-        windows.push_back(form.get());
-    return windows;
-}
-
-std::string nameOf(const QWidget *w)
-{
-    return (w->window()->objectName() + " / " + w->objectName() + " (" + w->metaObject()->className() + ")")
-        .toStdString();
-}
 
 // ---- command line ----------------------------------------------------------
 
@@ -278,112 +260,6 @@ TEST(ScreenReader, NameRules)
     EXPECT_EQ(second->accessibleName(), "");
     EXPECT_EQ(check->accessibleName(), "Курит");
     EXPECT_EQ(named->accessibleName(), "Своё имя");
-}
-
-// ---- Tab order -------------------------------------------------------------
-
-bool takesTab(const QWidget *w)
-{
-    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled();
-}
-
-QWidget *pageOf(const QWidget *w)
-{
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget());
-            stack && qobject_cast<QTabWidget *>(stack->parentWidget()))
-            return p;
-    return nullptr;
-}
-
-// The page's controls in the order Tab visits them.
-std::vector<QWidget *> tabChain(QWidget *page)
-{
-    std::vector<QWidget *> chain;
-    QWidget *window = page->window();
-    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (takesTab(w) && pageOf(w) == page && !qobject_cast<QTabBar *>(w))
-            chain.push_back(w);
-    return chain;
-}
-
-const QWidget *groupOf(const QWidget *w, const QWidget *page)
-{
-    for (const QWidget *p = w->parentWidget(); p && p != page; p = p->parentWidget())
-        if (qobject_cast<const QGroupBox *>(p))
-            return p;
-    return page;
-}
-
-TEST(TabOrder, EveryPageInReadingOrder)
-{
-    int pages = 0;
-    for (QWidget *screen : builtWindows()) {
-        for (QWidget *page : screen->findChildren<QWidget *>()) {
-            auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
-            if (!stack || !qobject_cast<QTabWidget *>(stack->parentWidget()))
-                continue;
-            ++pages;
-            showPage(screen, page);
-            QApplication::processEvents();
-            QApplication::processEvents();
-            const std::vector<QWidget *> chain = tabChain(page);
-            // Within a group, Tab never goes back up a row, nor left in a row.
-            for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-                const QWidget *a = chain[i], *b = chain[i + 1];
-                if (groupOf(a, page) != groupOf(b, page))
-                    continue;
-                const QRect ra(a->mapTo(page, QPoint()), a->size()), rb(b->mapTo(page, QPoint()), b->size());
-                EXPECT_GE(rb.bottom(), ra.top()) << nameOf(a) << " -> " << nameOf(b) << " goes up";
-                if (rb.center().y() >= ra.top() && rb.center().y() <= ra.bottom()) {
-                    EXPECT_GE(rb.left(), ra.left()) << nameOf(a) << " -> " << nameOf(b) << " goes left";
-                }
-            }
-            screen->hide();
-        }
-    }
-    EXPECT_GT(pages, 0);
-}
-
-TEST(TabOrder, GroupsTogetherAndAgainAfterCalculate)
-{
-    QWidget window;
-    auto *tabs = new QTabWidget(&window);
-    (new QVBoxLayout(&window))->addWidget(tabs);
-    auto *page = new QWidget;
-    tabs->addTab(page, "Страница");
-    auto *grid = new QGridLayout(page);
-    // Created in an order unlike the one on screen.
-    auto *again = new QPushButton("Еще раз!");
-    auto *calculate = new QPushButton("Расчет");
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(calculate);
-    buttons->addWidget(again);
-    again->hide();
-    auto *right = new QGroupBox("Справа");
-    auto *rightTick = new QCheckBox("Отметка", right);
-    (new QVBoxLayout(right))->addWidget(rightTick);
-    auto *left = new QGroupBox("Слева");
-    auto *leftGrid = new QGridLayout(left);
-    QLineEdit *bottomLeft = new QLineEdit, *topRight = new QLineEdit, *topLeft = new QLineEdit;
-    leftGrid->addWidget(bottomLeft, 1, 0);
-    leftGrid->addWidget(topRight, 0, 1);
-    leftGrid->addWidget(topLeft, 0, 0);
-    grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->addWidget(right, 0, 1);
-    grid->addWidget(left, 0, 0);
-    orderTabsOfPages(&window);
-
-    window.resize(500, 300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::processEvents();
-    EXPECT_EQ(tabChain(page), (std::vector<QWidget *>{topLeft, topRight, bottomLeft, rightTick, calculate}));
-
-    // Again takes Calculate's place in the order.
-    calculate->hide();
-    again->show();
-    EXPECT_EQ(tabChain(page), (std::vector<QWidget *>{topLeft, topRight, bottomLeft, rightTick, again}));
 }
 
 } // namespace

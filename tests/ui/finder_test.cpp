@@ -123,7 +123,7 @@ TEST_F(Finder, EachQueryListsItsPlaceFirstAndEnterShowsIt)
             QWidget *focus = form(c.screen)->focusWidget();
             ASSERT_NE(focus, nullptr);
             EXPECT_TRUE(find<QWidget>(form(c.screen), c.page)->isAncestorOf(focus))
-                << "the focus is not on the page's input";
+                << "the focus is not on the page's input but on " << nameOf(focus);
         }
         for (QDialog *open : s.openScreens())
             open->hide();

@@ -1,5 +1,7 @@
 #include "tests/ui/ui_fixture.h"
 
+#include "app/tform1.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +38,21 @@ Screens &screens()
     if (!built())
         built() = buildScreens();
     return *built();
+}
+
+std::vector<QWidget *> builtWindows()
+{
+    screens().buildAll();
+    std::vector<QWidget *> windows{screens().form1.get()};
+    for (const auto &[number, form] : screens().forms)
+        windows.push_back(form.get());
+    return windows;
+}
+
+std::string nameOf(const QWidget *w)
+{
+    return (w->window()->objectName() + " / " + w->objectName() + " (" + w->metaObject()->className() + ")")
+        .toStdString();
 }
 
 void typeText(QWidget *widget, const QString &text)

@@ -13,11 +13,19 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace tes::test {
 
 // Builds every screen as start-up does, once for the whole test program.
 Screens &screens();
+
+// Every window start-up builds: the main menu and each screen it (or a screen
+// opened from it) shows.
+std::vector<QWidget *> builtWindows();
+// A control as a failure names it: "Form2 / ComboBox3 (tes::Selector)".
+std::string nameOf(const QWidget *w);
 
 // Finds a named control below `root`; fails the test when it is missing.
 template <class T> T *find(QObject *root, const QString &name)

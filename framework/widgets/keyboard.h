@@ -1,0 +1,23 @@
+#pragma once
+// The keyboard, application-wide: the control that has the focus wears a
+// ring that shows on every background the program uses, Enter presses a
+// focused button as Space does, and Tab leaves a text box as any control.
+
+#include <QColor>
+
+namespace tes {
+
+// The ring's two colours: a bright band outside, a dark line inside it, so
+// that one of them stands out on any background.
+inline const QColor kFocusBand{255, 160, 0};
+inline const QColor kFocusLine{0, 0, 0};
+inline constexpr int kFocusBandWidth = 2;
+// How far the ring reaches out round a control that draws no box of its own
+// (a label, check box or radio item), or in over any other control's edge.
+inline constexpr int kFocusRingWidth = kFocusBandWidth + 1;
+
+// Installs the ring and the Enter key on the application; once is enough
+// (later calls do nothing).
+void installKeyboardAccess();
+
+} // namespace tes
