@@ -205,7 +205,6 @@ void Screens::showPlace(const FinderTarget &target)
 void initApplication()
 {
     QApplication::setApplicationName(kAppTitle);
-    QApplication::setApplicationDisplayName(kAppTitle);
     // Number texts are the program's own; keep the C library's at "C".
     std::setlocale(LC_NUMERIC, "C");
 }
