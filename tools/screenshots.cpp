@@ -3,7 +3,8 @@
 // would, the window with its title bar as the window manager draws it) and
 // the named shots of kShots; `tesmaryn_shots --every-page <folder>` writes
 // every page of every screen, for looking the whole program over. Run it
-// under Xvfb with a window manager (scripts/screenshots.sh does).
+// under Xvfb with a window manager: `scripts/with-display.sh
+// build/dev/tesmaryn_shots docs/screenshots`.
 
 #include "app/desktop.h"
 #include "app/screen_table.h"
@@ -38,18 +39,17 @@ using tes::Screens;
 // Shows a page of a screen as its tab (and side button) would.
 void showPage(QWidget &form, QWidget *sheet)
 {
+    QTabWidget *group = nullptr; // the outermost: the page group
     for (QWidget *w = sheet; w && w != &form; w = w->parentWidget()) {
         QWidget *stack = w->parentWidget();
         auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
         if (!tabs || tabs->indexOf(w) < 0)
             continue;
         tabs->setCurrentWidget(w);
-        for (QTabWidget *group : tabs->parentWidget()->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly))
-            group->setVisible(group == tabs);
-        if (auto *screen = qobject_cast<tes::SectionScreen *>(&form); screen && tabs->parentWidget())
-            if (tabs->isHidden())
-                screen->showGroup(tabs);
+        group = tabs;
     }
+    if (auto *screen = qobject_cast<tes::SectionScreen *>(&form); screen && group)
+        screen->showGroup(group);
 }
 
 void showPage(QWidget &form, const QString &page) { showPage(form, form.findChild<QWidget *>(page)); }
@@ -195,6 +195,9 @@ std::vector<Shot> gallery()
                              if (id == tes::Screen::calculators)
                                  tes::calculators::fillSamplePatient(s.calculators());
                              form->show();
+                             const QList<QTabWidget *> groups = form->findChildren<QTabWidget *>();
+                             if (!groups.isEmpty())
+                                 showPage(*form, groups.front()->widget(0));
                              fillAsAUser(*form);
                              return form;
                          }});
@@ -258,8 +261,8 @@ int main(int argc, char *argv[])
     if (pages)
         return everyPage(*screens, folder) == 0 ? 0 : 1;
     int failures = 0;
-    std::vector<Shot> shots = namedShots();
-    for (Shot &shot : gallery())
+    std::vector<Shot> shots = gallery();
+    for (Shot &shot : namedShots())
         shots.push_back(std::move(shot));
     for (const Shot &shot : shots) {
         QWidget *w = shot.prepare(*screens);

@@ -1,5 +1,5 @@
 // The program on a real X display with a window manager (run by
-// scripts/display-check.sh under Xvfb and openbox): the captions the window
+// scripts/with-display.sh under Xvfb and openbox): the captions the window
 // manager shows, what the main menu asks of it, and where screens open.
 
 #include "app/desktop.h"

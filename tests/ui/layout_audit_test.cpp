@@ -144,12 +144,30 @@ QString fault(QWidget *w)
             return QStringLiteral("rows ") + needs({room.width(), list->sizeHintForRow(0)}, room.size());
         if (list->horizontalScrollBar()->isVisible() || list->horizontalScrollBar()->maximum() > 0)
             return QStringLiteral("rows wider than the list");
+        // A row's text beside its check box, on as many lines as it wraps to.
+        const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 8;
         for (int r = 0; r < list->count(); ++r) {
             const QRect row = list->visualItemRect(list->item(r));
-            const int need = list->sizeHintForColumn(0);
-            if (need > room.width() || (row.height() > 0 && row.height() < fm.height()))
-                return QStringLiteral("row %1 ").arg(r) + needs({need, fm.height()}, {room.width(), row.height()});
+            const QString text = list->item(r)->text();
+            if (!list->wordWrap()) {
+                const int need = indicator + fm.horizontalAdvance(text);
+                if (need > room.width())
+                    return QStringLiteral("row %1 ").arg(r) + needs({need, fm.height()}, {room.width(), row.height()});
+                continue;
+            }
+            const int width = std::min(row.width(), room.width()) - indicator;
+            const QRect need = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
+            if (need.width() > width || need.height() > row.height())
+                return QStringLiteral("row %1 ").arg(r) + needs(need.size(), {width, row.height()});
         }
+        return {};
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        // A chosen item longer than its selector shows its beginning.
+        QLineEdit *field = combo->lineEdit();
+        if (field && combo->currentIndex() >= 0 && field->cursorPosition() != 0 &&
+            fm.horizontalAdvance(combo->currentText()) + 4 > field->width())
+            return QStringLiteral("chosen item shows its end");
         return {};
     }
     if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
@@ -244,6 +262,24 @@ struct Audit {
                 look();
             }
     }
+
+    // Every selector with its longest item chosen, as a user picks it.
+    void longestItems()
+    {
+        for (auto *selector : window->findChildren<Selector *>()) {
+            int longest = -1;
+            for (int i = 0; i < selector->count(); ++i)
+                if (longest < 0 || selector->itemText(i).size() > selector->itemText(longest).size())
+                    longest = i;
+            if (longest >= 0) {
+                const QString was = selector->currentText();
+                selector->setCurrentIndex(longest);
+                if (!selector->lineEdit() || selector->lineEdit()->cursorPosition() != 0)
+                    faults << QStringLiteral("%1 / %2: chosen item shows its end").arg(screen, selector->objectName());
+                selector->showPrompt(was);
+            }
+        }
+    }
 };
 
 std::vector<std::pair<QString, QWidget *>> everyWindow()
@@ -263,6 +299,7 @@ TEST(LayoutAudit, EveryTextOfEveryPageHasTheRoomItNeeds)
         window->show();
         Audit audit{window, QStringLiteral("%1 %2").arg(window->objectName(), key), {}, {}};
         audit.everyPage();
+        audit.longestItems();
         faults << audit.faults;
         window->hide();
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the real-display tests under Xvfb with the openbox window manager.
+# Runs a command on a real X display: a fresh Xvfb (1024×768) with the
+# openbox window manager, e.g. the real-display tests or the screenshot tool:
+#   scripts/with-display.sh build/test/tests/display_tests
 # Exits with 77 (skipped) when Xvfb or openbox cannot start here.
 set -u
-binary="$1"
 command -v Xvfb > /dev/null && command -v openbox > /dev/null || { echo "skipped: Xvfb or openbox missing"; exit 77; }
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -19,7 +20,7 @@ HOME="$runtime" openbox > "$runtime/openbox.log" 2>&1 &
 wm=$!
 sleep 1
 status=0
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$binary" || status=$?
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$@" || status=$?
 kill "$wm" "$xvfb" 2> /dev/null
 wait "$wm" "$xvfb" 2> /dev/null
 rm -rf "$runtime"
