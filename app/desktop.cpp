@@ -1,5 +1,7 @@
 #include "app/desktop.h"
 
+#include "app/window_hints.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -86,11 +88,15 @@ void placeCentred(QWidget *window)
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    // The frame (title bar and border, where the window system has told
-    // them) is centred with the window and stays on the desktop.
-    const QRect frame = window->frameGeometry(), client = window->geometry();
-    const QMargins border(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                          frame.bottom() - client.bottom());
+    // The frame (title bar and border) is centred with the window and stays
+    // on the desktop: the window manager's own account of it where it gives
+    // one (also before a window is first shown, so that it opens at the same
+    // place every time), else what Qt knows of it.
+    const QRect client = window->geometry(), frame = window->frameGeometry();
+    const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
+    const QMargins border = (frameless ? std::nullopt : frameExtents(window))
+                                .value_or(QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                                   frame.right() - client.right(), frame.bottom() - client.bottom()));
     const QRect at = centredIn(screen->availableGeometry(), client.size().grownBy(border));
     window->setGeometry(QRect(at.topLeft() + QPoint(border.left(), border.top()), client.size()));
 }

@@ -198,7 +198,6 @@ void Screens::showPlace(const FinderTarget &target)
 void initApplication()
 {
     QApplication::setApplicationName(kAppTitle);
-    QApplication::setApplicationDisplayName(kAppTitle);
     // A focus ring and Enter on buttons, in every window.
     installKeyboardAccess();
     // Number texts are the program's own; keep the C library's at "C".

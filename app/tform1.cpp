@@ -2,6 +2,7 @@
 
 #include "app/icons.h"
 #include "app/menu_text.h"
+#include "app/window_hints.h"
 #include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(QWidget *parent)
     setObjectName("Form1");
     setWindowTitle("Tesmaryn 1.0.3");
     setFixedSize(807, 480);
+    askForNoTitleButtons(this);
     setBackground(this, QColor(66, 66, 249));
     setMouseTracking(true);
 

@@ -1,6 +1,6 @@
 # Shared by run.sh, test.sh and package.sh: the Debian packages the program
 # needs, and those that build and check its own package.
-PACKAGES="build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian"
+PACKAGES="build-essential cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian"
 
 ensure_packages() {
     local missing=""

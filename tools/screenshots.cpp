@@ -1,9 +1,18 @@
-// Renders the README's pictures headless: `tesmaryn_shots <folder>`.
-// Each shot prepares a screen as a user would and grabs it; add a row to
-// kShots for a new one.
+// Renders the README's pictures on a real X display: `tesmaryn_shots
+// <folder>` writes one picture per screen (its first page filled as a user
+// would, the window with its title bar as the window manager draws it) and
+// the named shots of kShots; `tesmaryn_shots --every-page <folder>` writes
+// every page of every screen, for looking the whole program over. Run it
+// under Xvfb with a window manager: `scripts/with-display.sh
+// build/dev/tesmaryn_shots docs/screenshots`.
 
+#include "app/desktop.h"
+#include "app/screen_table.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/screen.h"
+#include "framework/widgets/selector.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/calculators_screen.h"
 #include "screens/digestive/digestive_names.h"
@@ -17,7 +26,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <cstdio>
 #include <functional>
 
@@ -25,17 +36,54 @@ namespace {
 
 using tes::Screens;
 
+// Shows a page of a screen as its tab (and side button) would.
+void showPage(QWidget &form, QWidget *sheet)
+{
+    QTabWidget *group = nullptr; // the outermost: the page group
+    for (QWidget *w = sheet; w && w != &form; w = w->parentWidget()) {
+        QWidget *stack = w->parentWidget();
+        auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
+        if (!tabs || tabs->indexOf(w) < 0)
+            continue;
+        tabs->setCurrentWidget(w);
+        group = tabs;
+    }
+    if (auto *screen = qobject_cast<tes::SectionScreen *>(&form); screen && group)
+        screen->showGroup(group);
+}
+
+void showPage(QWidget &form, const QString &page) { showPage(form, form.findChild<QWidget *>(page)); }
+
+// The first page of a screen as a user leaves it: an item chosen in each
+// selector, every other box ticked, "Расчет" pressed.
+void fillAsAUser(QWidget &form)
+{
+    QApplication::processEvents();
+    for (auto *selector : form.findChildren<tes::Selector *>())
+        if (selector->isVisible() && selector->isEnabled() && selector->count() > 0)
+            selector->setCurrentIndex(std::min(1, selector->count() - 1));
+    bool tick = true;
+    for (auto *box : form.findChildren<QCheckBox *>())
+        if (box->isVisible() && box->isEnabled()) {
+            box->setChecked(tick);
+            tick = !tick;
+        }
+    for (auto *button : form.findChildren<QPushButton *>())
+        if (button->isVisible() && button->isEnabled() && button->text().startsWith(QStringLiteral("Расчет"))) {
+            button->click();
+            break;
+        }
+}
+
 QWidget *mainMenu(Screens &s) { return s.form1.get(); }
 
 QWidget *csfAfterCalculate(Screens &s)
 {
     QDialog &form = *s.form(tes::Screen::nervous);
     form.findChild<QPushButton *>("BitBtn1")->click();
-    auto *group = form.findChild<QTabWidget *>("PageControl1");
-    group->setCurrentWidget(form.findChild<QWidget *>("TabSheet3"));
-    const int picks[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    showPage(form, "TabSheet3");
     for (int i = 0; i < 10; ++i)
-        form.findChild<QComboBox *>(QStringLiteral("ComboBox%1").arg(i + 1))->setCurrentIndex(picks[i]);
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox%1").arg(i + 1))->setCurrentIndex(0);
     form.findChild<QPushButton *>("BitBtn5")->click();
     return &form;
 }
@@ -43,7 +91,7 @@ QWidget *csfAfterCalculate(Screens &s)
 QWidget *sofaPage(Screens &s)
 {
     QDialog &form = *s.form(tes::Screen::scales);
-    form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet1"));
+    showPage(form, "TabSheet1");
     const std::pair<const char *, int> picks[] = {{"ComboBox1", 2}, {"ComboBox2", 3}, {"ComboBox7", 1},
                                                   {"ComboBox4", 2}, {"ComboBox5", 0}, {"ComboBox6", 1},
                                                   {"ComboBox3", 2}};
@@ -57,15 +105,14 @@ QWidget *bloodVolumePage(Screens &s)
     tes::TForm12 &form = s.calculators();
     tes::calculators::fillSamplePatient(form);
     form.BitBtn1Click();
-    auto *inner = form.findChild<QTabWidget *>("PageControl2");
-    inner->setCurrentWidget(form.findChild<QWidget *>("TabSheet5"));
+    showPage(form, "TabSheet5");
     return &form;
 }
 
 QWidget *inputPage(Screens &s)
 {
     tes::TForm12 &form = s.calculators();
-    form.findChild<QTabWidget *>("PageControl2")->setCurrentWidget(form.findChild<QWidget *>("TabSheet3"));
+    showPage(form, "TabSheet3");
     return &form;
 }
 
@@ -73,7 +120,7 @@ QWidget *infusionRates(Screens &s)
 {
     namespace names = tes::calculators::names;
     tes::TForm12 &form = s.calculators();
-    form.findChild<QTabWidget *>("PageControl1")->setCurrentWidget(form.findChild<QWidget *>("TabSheet2"));
+    showPage(form, "TabSheet2");
     const std::pair<QString, const char *> typed[] = {{names::mcgKgMinRate, "5"},
                                                       {names::mcgKgMinDrugMg, "200"},
                                                       {names::mcgKgMinSolventMl, "50"},
@@ -82,21 +129,6 @@ QWidget *infusionRates(Screens &s)
         form.findChild<QLineEdit *>(name)->setText(text);
     form.findChild<QPushButton *>(names::mcgKgMinCount)->click();
     return &form;
-}
-
-// Shows a page of a screen as its tab (and side button) would.
-void showPage(QWidget &form, const QString &page)
-{
-    QWidget *sheet = form.findChild<QWidget *>(page);
-    for (QWidget *w = sheet; w && w != &form; w = w->parentWidget()) {
-        QWidget *stack = w->parentWidget();
-        auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
-        if (!tabs || tabs->indexOf(w) < 0)
-            continue;
-        tabs->setCurrentWidget(w);
-        for (QTabWidget *group : tabs->parentWidget()->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly))
-            group->setVisible(group == tabs);
-    }
 }
 
 QWidget *lungInjuryPage(Screens &s)
@@ -132,41 +164,110 @@ QWidget *apache3Page(Screens &s)
 }
 
 struct Shot {
-    const char *file;
+    QString file;
     std::function<QWidget *(Screens &)> prepare;
 };
-const Shot kShots[] = {
-    {"main-menu.png", mainMenu},
-    {"csf-page.png", csfAfterCalculate},
-    {"sofa-page.png", sofaPage},
-    {"calculators-blood-volume.png", bloodVolumePage},
-    {"calculators-input.png", inputPage},
-    {"calculators-infusion-rates.png", infusionRates},
-    {"lung-injury-page.png", lungInjuryPage},
-    {"alcohol-page.png", alcoholPage},
-    {"apache3-page.png", apache3Page},
-};
+
+// Pictures named in the README besides the gallery.
+std::vector<Shot> namedShots()
+{
+    return {
+        {"main-menu.png", mainMenu},
+        {"csf-page.png", csfAfterCalculate},
+        {"sofa-page.png", sofaPage},
+        {"calculators-blood-volume.png", bloodVolumePage},
+        {"calculators-input.png", inputPage},
+        {"calculators-infusion-rates.png", infusionRates},
+        {"lung-injury-page.png", lungInjuryPage},
+        {"alcohol-page.png", alcoholPage},
+        {"apache3-page.png", apache3Page},
+    };
+}
+
+// The gallery: every screen with its first page filled.
+std::vector<Shot> gallery()
+{
+    std::vector<Shot> shots;
+    for (const tes::ScreenEntry &entry : tes::screenTable()) {
+        const tes::Screen id = entry.screen;
+        shots.push_back({QStringLiteral("screen-%1.png").arg(QLatin1String(tes::screenKey(id))), [id](Screens &s) {
+                             QDialog *form = s.form(id);
+                             if (id == tes::Screen::calculators)
+                                 tes::calculators::fillSamplePatient(s.calculators());
+                             form->show();
+                             const QList<QTabWidget *> groups = form->findChildren<QTabWidget *>();
+                             if (!groups.isEmpty())
+                                 showPage(*form, groups.front()->widget(0));
+                             fillAsAUser(*form);
+                             return form;
+                         }});
+    }
+    return shots;
+}
+
+// The window as it stands on the display, title bar and frame included.
+bool save(QWidget *w, const QString &path)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
+    QTest::qWait(300); // the window manager's frame drawn
+    QApplication::processEvents();
+    const QRect frame = w->frameGeometry();
+    const QPixmap shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    return shot.save(path);
+}
+
+// Every page of every screen, one picture each: <screen>-<page>.png.
+int everyPage(Screens &s, const QString &folder)
+{
+    int failures = 0;
+    std::vector<std::pair<QString, QWidget *>> windows{{QStringLiteral("menu"), s.form1.get()}};
+    for (const tes::ScreenEntry &entry : tes::screenTable())
+        windows.emplace_back(QLatin1String(tes::screenKey(entry.screen)), s.form(entry.screen));
+    for (const auto &[key, window] : windows) {
+        const QList<QTabWidget *> groups = window->findChildren<QTabWidget *>();
+        if (groups.isEmpty())
+            failures += !save(window, QStringLiteral("%1/%2.png").arg(folder, key));
+        for (QTabWidget *tabs : groups)
+            for (int i = 0; i < tabs->count(); ++i) {
+                showPage(*window, tabs->widget(i));
+                failures +=
+                    !save(window, QStringLiteral("%1/%2-%3.png").arg(folder, key, tabs->widget(i)->objectName()));
+            }
+        window->hide();
+    }
+    return failures;
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tes::initApplication();
+    tes::setUpDesktop();
     QLocale::setDefault(QLocale(QLocale::Russian));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    // A message is printed, not shown: nothing waits for a click.
+    tes::setErrorSink([](const QString &message) { std::fprintf(stderr, "message: %s\n", qPrintable(message)); });
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool pages = arguments.removeAll(QStringLiteral("--every-page")) > 0;
+    const QString folder = arguments.value(0, QStringLiteral("docs/screenshots"));
     QDir().mkpath(folder);
 
     auto screens = tes::buildScreens();
+    if (pages)
+        return everyPage(*screens, folder) == 0 ? 0 : 1;
     int failures = 0;
-    for (const Shot &shot : kShots) {
+    std::vector<Shot> shots = gallery();
+    for (Shot &shot : namedShots())
+        shots.push_back(std::move(shot));
+    for (const Shot &shot : shots) {
         QWidget *w = shot.prepare(*screens);
-        w->show();
-        QApplication::processEvents();
-        const QString path = folder + u'/' + QString::fromLatin1(shot.file);
-        if (!w->grab().save(path)) {
+        const QString path = folder + u'/' + shot.file;
+        if (!save(w, path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failures;
         }

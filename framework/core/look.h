@@ -19,6 +19,7 @@ enum class Look {
     description,   // the text a pointed item describes
     denseCaptions, // an input area of many long captions, in small type
     strongButton,  // a button in bold
+    tabButton,     // a tab of a page group whose tabs wrap onto rows
     // Results written by the page kit.
     result,       // a conclusion or a grade
     total,        // a score's total, large and centred

@@ -19,6 +19,8 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 const QColor kBlack{Qt::black};
 const QColor kWhite{Qt::white};
 const QColor kYellow{Qt::yellow};
+// Red on black or navy, light enough to read (contrast above 5:1 on both).
+const QColor kRedOnDark{255, 96, 96};
 
 const std::vector<LookRow> kTable = {
     {Look::pageHeading, "pageHeading", kMaroon, {}, 19, kBold},
@@ -32,6 +34,7 @@ const std::vector<LookRow> kTable = {
     {Look::description, "description", {}, {}, 15, kNormal},
     {Look::denseCaptions, "denseCaptions", {}, {}, 10, kNormal},
     {Look::strongButton, "strongButton", {}, {}, 0, kBold},
+    {Look::tabButton, "tabButton"},
     {Look::result, "result", kRed, {}, 16, kBold},
     {Look::total, "total", kRed, {}, 32, kBold, kCentre},
     {Look::share, "share", kRed, {}, 0, kBold},
@@ -39,10 +42,10 @@ const std::vector<LookRow> kTable = {
     {Look::frameHeading, "frameHeading", {}, {}, 0, kBold},
     {Look::conclusion, "conclusion", kMaroon, {}, 16, kBold},
     {Look::resultOnBlack, "resultOnBlack", kLime, kBlack, 16, kBold, kCentre},
-    {Look::verdictOnBlack, "verdictOnBlack", kRed, kBlack, 16, kBold, kCentre},
+    {Look::verdictOnBlack, "verdictOnBlack", kRedOnDark, kBlack, 16, kBold, kCentre},
     {Look::totalOnBlack, "totalOnBlack", kLime, kBlack, 32, kBold, kCentre},
-    {Look::verdictTotalOnBlack, "verdictTotalOnBlack", kRed, kBlack, 32, kBold, kCentre},
-    {Look::stageOnBlack, "stageOnBlack", kRed, kBlack, 22, kBold, kCentre},
+    {Look::verdictTotalOnBlack, "verdictTotalOnBlack", kRedOnDark, kBlack, 32, kBold, kCentre},
+    {Look::stageOnBlack, "stageOnBlack", kRedOnDark, kBlack, 22, kBold, kCentre},
     {Look::resultOnNavy, "resultOnNavy", kYellow, kNavy, 16, kBold, kCentre},
     {Look::totalOnNavy, "totalOnNavy", kYellow, kNavy, 32, kBold, kCentre},
     {Look::scoreFigure, "scoreFigure", {}, {}, 40, kBold, kCentre},
@@ -52,22 +55,22 @@ const std::vector<LookRow> kTable = {
     {Look::noteFrame, "noteFrame", kRed},
     {Look::noteText, "noteText", kBlack},
     {Look::outputOnBlack, "outputOnBlack", kLime, kBlack, 0, kBold},
-    {Look::referenceOnBlack, "referenceOnBlack", kRed, kBlack, 0, kBold},
+    {Look::referenceOnBlack, "referenceOnBlack", kRedOnDark, kBlack, 0, kBold},
     {Look::valueOnBlack, "valueOnBlack", kYellow, kBlack, 0, kBold},
     {Look::linesOnNavy, "linesOnNavy", kLime, kNavy, 14, kBold},
-    {Look::alarmLinesOnNavy, "alarmLinesOnNavy", kRed, kNavy, 14, kBold},
+    {Look::alarmLinesOnNavy, "alarmLinesOnNavy", kRedOnDark, kNavy, 14, kBold},
     {Look::valueLinesOnNavy, "valueLinesOnNavy", kYellow, kNavy, 14, kBold},
     {Look::smallLinesOnNavy, "smallLinesOnNavy", kLime, kNavy, 12, kBold},
     {Look::memoOnNavy, "memoOnNavy", kLime, kNavy, 15, kBold},
     {Look::textOnNavy, "textOnNavy", kLime, kNavy, 0, kBold},
-    {Look::fieldOnNavy, "fieldOnNavy", kRed, kNavy, 16, kBold},
+    {Look::fieldOnNavy, "fieldOnNavy", kRedOnDark, kNavy, 16, kBold},
     {Look::signsOnNavy, "signsOnNavy", kYellow, kNavy, 16, kBold},
     {Look::descriptionOnGreen, "descriptionOnGreen", kMaroon, kMoneyGreen, 0, kBold},
     {Look::descriptionOnSky, "descriptionOnSky", kMaroon, kSkyBlue, 0, kBold},
     {Look::descriptionOnWhite, "descriptionOnWhite", kNavy, kWhite, 11, kBold},
     {Look::readingOnWhite, "readingOnWhite", kNavy, kWhite, 0, kBold},
     {Look::inputOnNavy, "inputOnNavy", kYellow, kNavy, 0, kBold},
-    {Look::rateInput, "rateInput", kRed, kNavy},
+    {Look::rateInput, "rateInput", kRedOnDark, kNavy},
     {Look::navyArea, "navyArea", {}, kNavy},
     {Look::skyPanel, "skyPanel", {}, kSkyBlue},
 };

@@ -9,7 +9,9 @@
 #include "framework/widgets/style.h"
 #include "framework/widgets/wrapcheckbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +29,7 @@
 namespace tes::kit {
 
 namespace {
+constexpr int kWidestResult = 860; // the width of a page beside the side buttons
 QString percentCaption() { return QStringLiteral("Процентное соотношение:"); }
 
 // A percent bar's new value, painted with the rest of the page's frame:
@@ -96,7 +99,12 @@ void Page::build(QWidget *host)
     results->addStretch();
     if (!def_.resultLabel.isEmpty()) {
         result_ = makeResultLabel(def_.resultLabel, def_.resultStart, def_.resultLook);
-        result_->setMinimumWidth(300);
+        // As wide as the widest conclusion it can write, from the start: the
+        // box keeps its width whatever it shows, or when it is emptied.
+        int widest = 300;
+        for (const Conclusion &c : def_.conclusions)
+            widest = std::max(widest, result_->fontMetrics().horizontalAdvance(c.text) + 2 * result_->margin() + 8);
+        result_->setMinimumWidth(std::min(widest, kWidestResult));
         results->addWidget(def_.resultGroup.isEmpty() && def_.resultGroupCaption.isEmpty()
                                ? static_cast<QWidget *>(result_)
                                : framed(def_.resultGroup, def_.resultGroupCaption, result_));
@@ -199,7 +207,10 @@ QWidget *Page::makeInput(const Input &input, QWidget *parent)
         break;
     }
     case InputKind::Check: {
-        auto *box = input.wrap ? new WrapCheckBox(input.caption, owner) : new QCheckBox(input.caption, owner);
+        // A caption wider than a column's usual width wraps onto lines.
+        const bool wide =
+            QFontMetrics(QApplication::font()).horizontalAdvance(input.caption) > WrapCheckBox::kPreferredTextWidth;
+        auto *box = input.wrap || wide ? new WrapCheckBox(input.caption, owner) : new QCheckBox(input.caption, owner);
         box->setObjectName(input.name);
         if (!input.hint.isEmpty())
             screen_.addHint(box, input.hint);
@@ -219,6 +230,10 @@ QWidget *Page::makeInput(const Input &input, QWidget *parent)
     case InputKind::CheckList: {
         auto *list = new QListWidget(owner);
         list->setObjectName(input.name);
+        // Rows as wide as the list, long ones wrapped onto lines.
+        list->setWordWrap(true);
+        list->setResizeMode(QListView::Adjust);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (const Item &item : input.items) {
             auto *row = new QListWidgetItem(item.text, list);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);

@@ -29,7 +29,7 @@ SectionScreen::SectionScreen(const QString &objectName, const QString &caption, 
     if (withPanel) {
         panel_ = new QWidget(this);
         panel_->setObjectName(QStringLiteral("Panel1"));
-        panel_->setFixedWidth(105);
+        panel_->setFixedWidth(kPanelWidth);
         panel_->setAutoFillBackground(true);
         QPalette pal = panel_->palette();
         pal.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -107,6 +107,21 @@ QPushButton *SectionScreen::addSideButton(const QString &objectName, const QStri
     plainButton(button);
     panelLayout_->insertWidget(panelLayout_->count() - 1, button);
     return button;
+}
+
+void SectionScreen::evenSideButtonFonts()
+{
+    if (!panel_)
+        return;
+    const QList<QPushButton *> buttons = panel_->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    if (buttons.isEmpty())
+        return;
+    QFont smallest = buttons.front()->font();
+    for (QPushButton *button : buttons)
+        if (button->font().pointSizeF() < smallest.pointSizeF())
+            smallest = button->font();
+    for (QPushButton *button : buttons)
+        button->setFont(smallest);
 }
 
 void SectionScreen::nameGroupArea(const QString &objectName) { groupHost_->setObjectName(objectName); }

@@ -14,6 +14,11 @@ class QVBoxLayout;
 
 namespace tes {
 
+// The left panel's width, and the room the page groups leave around them
+// (their area's margins and their frame).
+inline constexpr int kPanelWidth = 105;
+inline constexpr int kGroupAreaMargins = 12;
+
 class SectionScreen : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +33,10 @@ public:
     // A side button in the left panel; its handler shows a group (showGroup)
     // or opens another screen.
     QPushButton *addSideButton(const QString &objectName, const QString &caption);
+
+    // Every side button's caption in one font size: the smallest any of them
+    // needs to be read whole.
+    void evenSideButtonFonts();
 
     // The area that holds the page groups, where the screen names it.
     void nameGroupArea(const QString &objectName);

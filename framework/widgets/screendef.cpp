@@ -2,9 +2,12 @@
 
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
+#include "framework/widgets/wrappedtabs.h"
 
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace tes {
 
@@ -53,8 +56,18 @@ std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def)
                              [raw, id] { runHandler([&] { openScreen(id, raw); }); });
         }
     }
+    screen->evenSideButtonFonts();
     if (def.finish)
         def.finish(*screen);
+    // A row of tabs wider than the area beside the side buttons wraps onto
+    // several rows.
+    const int room = def.size.width() - (def.panel ? kPanelWidth : 0) - kGroupAreaMargins;
+    for (QTabWidget *group : groups)
+        wrapTabsWiderThan(group, room);
+    // Tabs inside a page wrap once the page is laid out, where they overflow.
+    for (QTabWidget *inner : screen->findChildren<QTabWidget *>())
+        if (std::find(groups.begin(), groups.end(), inner) == groups.end())
+            wrapTabsWhenTheyOverflow(inner);
     return screen;
 }
 

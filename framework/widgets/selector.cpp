@@ -35,6 +35,8 @@ Selector::Selector(const QString &objectName, const QStringList &items, const QS
     addItems(items);
     showPrompt(prompt);
     connect(this, &QComboBox::currentIndexChanged, this, &Selector::choiceChanged);
+    // A chosen item longer than the field shows its beginning.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->setCursorPosition(0); });
     connect(lineEdit(), &QLineEdit::textEdited, this, &Selector::onTextEdited);
 }
 

@@ -14,7 +14,10 @@ QPlainTextEdit *makeTextBox(const QString &objectName, const QStringList &lines,
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(objectName);
     box->setReadOnly(readOnly);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines wrap at word boundaries on screen; a line stays one line of
+    // the box (lineOf, setLineOf count whole lines).
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList all = lines;
     while (all.size() < minLines)
         all.append(QString());

@@ -10,7 +10,6 @@ namespace tes {
 
 namespace {
 constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-constexpr int kPreferredTextWidth = 360;
 } // namespace
 
 WrapCheckBox::WrapCheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent)

@@ -14,6 +14,9 @@ class WrapCheckBox : public QCheckBox {
 public:
     explicit WrapCheckBox(const QString &text, QWidget *parent = nullptr);
 
+    // The width of text the box asks for before it wraps.
+    static constexpr int kPreferredTextWidth = 360;
+
     // The lines the box shows, before word wrapping.
     static QString shownText(const QString &text);
 

@@ -1,32 +1,39 @@
 #include "framework/widgets/wrappedtabs.h"
 
+#include "framework/widgets/looks.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tes {
 
 namespace {
-// Keeps the rows shown exactly while their group is shown.
+// Keeps the rows and the group's new frame shown exactly while the group is
+// shown (or hidden by its own side button, its window shown or not): a
+// hidden group's frame must not lie over the group shown in its place.
 class FollowVisibility : public QObject {
 public:
-    FollowVisibility(QWidget *rows, QObject *parent) : QObject(parent), rows_(rows) {}
+    FollowVisibility(QWidget *container, QObject *parent) : QObject(parent), container_(container) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            rows_->setVisible(!static_cast<QWidget *>(watched)->isHidden());
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            container_->setVisible(!static_cast<QWidget *>(watched)->isHidden());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget *rows_;
+    QWidget *container_;
 };
 } // namespace
 
@@ -45,6 +52,9 @@ void wrapTabs(QTabWidget *tabs, int perRow)
     auto *grid = new QGridLayout(rows);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
+    // The page shown is marked clearly: its tab in navy, its caption bold.
+    rows->setStyleSheet(QStringLiteral("QToolButton[role=\"tabButton\"]:checked { background-color: #000080; "
+                                       "color: white; font-weight: bold; border: 1px solid #000080; }"));
     auto *buttons = new QButtonGroup(rows);
     buttons->setExclusive(true);
     for (int i = 0; i < tabs->count(); ++i) {
@@ -54,6 +64,7 @@ void wrapTabs(QTabWidget *tabs, int perRow)
         button->setAutoRaise(false);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setChecked(i == tabs->currentIndex());
+        applyLook(button, Look::tabButton);
         buttons->addButton(button, i);
         grid->addWidget(button, i / perRow, i % perRow);
     }
@@ -63,10 +74,58 @@ void wrapTabs(QTabWidget *tabs, int perRow)
             b->setChecked(true);
     });
     tabs->tabBar()->hide();
+    const bool hidden = tabs->isHidden();
     column->addWidget(rows);
     column->addWidget(tabs);
-    rows->setVisible(!tabs->isHidden());
-    tabs->installEventFilter(new FollowVisibility(rows, tabs));
+    // Moved into the frame: shown at once, as it was (not after the next
+    // turn of the event loop, as a layout would show it).
+    tabs->setVisible(!hidden);
+    container->setVisible(!hidden);
+    tabs->installEventFilter(new FollowVisibility(container, tabs));
 }
+
+bool wrapTabsWiderThan(QTabWidget *tabs, int width)
+{
+    QTabBar *bar = tabs->tabBar();
+    if (bar->isHidden() || tabs->count() == 0)
+        return false;
+    int total = 0, widest = 0;
+    constexpr int kTabPadding = 24; // a tab's edges around its caption
+    for (int i = 0; i < tabs->count(); ++i) {
+        const int tab = bar->fontMetrics().horizontalAdvance(tabs->tabText(i)) + kTabPadding;
+        total += tab;
+        widest = std::max(widest, tab);
+    }
+    if (total <= width)
+        return false;
+    wrapTabs(tabs, std::max(1, width / widest));
+    return true;
+}
+
+namespace {
+class WrapWhenOverflowing : public QObject {
+public:
+    explicit WrapWhenOverflowing(QTabWidget *tabs) : QObject(tabs), tabs_(tabs) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && tabs_->width() > 0) {
+            // After the layout pass that sized the group, not inside it.
+            QTimer::singleShot(0, this, [this] {
+                if (tabs_->tabBar()->isHidden() || wrapTabsWiderThan(tabs_, tabs_->width() - kFrame))
+                    deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kFrame = 4;
+    QTabWidget *tabs_;
+};
+} // namespace
+
+void wrapTabsWhenTheyOverflow(QTabWidget *tabs) { tabs->installEventFilter(new WrapWhenOverflowing(tabs)); }
 
 } // namespace tes

@@ -11,4 +11,12 @@ namespace tes {
 // of at most `perRow` tab buttons.
 void wrapTabs(QTabWidget *tabs, int perRow);
 
+// Where the tabs of `tabs` need more than `width` points on one row: rows of
+// as many as fit, each as wide as the widest tab.
+bool wrapTabsWiderThan(QTabWidget *tabs, int width); // true: wrapped
+
+// The same once `tabs` is laid out: the first time its tabs need more room
+// than it has (a group inside a page, whose width its page decides).
+void wrapTabsWhenTheyOverflow(QTabWidget *tabs);
+
 } // namespace tes

@@ -195,7 +195,7 @@ void TForm12::buildInputPage(QWidget *page)
                 QLineEdit *edit = makeInput(field.edit);
                 if (!calculators::kFieldsWithoutHint.contains(field.edit))
                     addHint(edit, calculators::kInputHint);
-                grid->addWidget(makeCaptionFor(field.edit, field.caption, false), row, col);
+                grid->addWidget(makeCaptionFor(field.edit, field.caption, true), row, col);
                 grid->addWidget(edit, row, col + 1);
                 ++row;
             }

@@ -1,6 +1,7 @@
 #include "tests/ui/ui_fixture.h"
 
 #include "app/tform1.h"
+#include "framework/widgets/screen.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -211,9 +212,13 @@ void showPage(QWidget *form, QWidget *page)
         onTab = true;
         tabs->setCurrentWidget(w);
         // A page group hidden behind another: shown, as its side button does.
-        if (tabs->isHidden() && tabs->parentWidget())
-            for (QTabWidget *group : tabs->parentWidget()->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly))
-                group->setVisible(group == tabs);
+        if (tabs->isHidden()) {
+            if (auto *screen = qobject_cast<SectionScreen *>(form))
+                screen->showGroup(tabs);
+            else if (tabs->parentWidget())
+                for (QTabWidget *group : tabs->parentWidget()->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly))
+                    group->setVisible(group == tabs);
+        }
     }
     ASSERT_TRUE(onTab) << page->objectName().toStdString() << " is not a tab page";
     if (!form->isVisible())

@@ -1,0 +1,22 @@
+#pragma once
+// What a window asks of the window manager beyond Qt's window flags.
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace tes {
+
+// The window keeps its title bar and border, but asks for no buttons on it
+// (no minimise, maximise or close) and no resizing: on X11 through the Motif
+// hints every window manager reads, written whenever the window is shown.
+// Elsewhere the window flags say the same.
+void askForNoTitleButtons(QWidget *window);
+
+// The frame the window manager puts around `window` (its title bar and
+// border), asked of it before the window is first shown where it answers
+// (the _NET_FRAME_EXTENTS of X11 window managers); none elsewhere.
+std::optional<QMargins> frameExtents(QWidget *window);
+
+} // namespace tes

@@ -1,0 +1,153 @@
+// The program on a real X display with a window manager (run by
+// scripts/with-display.sh under Xvfb and openbox): the captions the window
+// manager shows, what the main menu asks of it, and where screens open.
+
+#include "app/desktop.h"
+#include "app/screen_table.h"
+#include "app/startup.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace tes {
+namespace {
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return found;
+}
+
+// A property of a window, as raw bytes.
+QByteArray property(const QWidget *w, const char *name)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection(),
+                               xcb_get_property(connection(), 0, static_cast<xcb_window_t>(w->winId()), atom(name),
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr);
+    QByteArray value;
+    if (reply)
+        value =
+            QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    free(reply);
+    return value;
+}
+
+std::vector<uint32_t> cardinals(const QByteArray &bytes)
+{
+    std::vector<uint32_t> out(static_cast<std::size_t>(bytes.size()) / 4);
+    std::memcpy(out.data(), bytes.constData(), out.size() * 4);
+    return out;
+}
+
+// Shown and framed by the window manager.
+void showFramed(QWidget *w)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry() != w->geometry(), 3000);
+    QTest::qWait(100);
+}
+
+class RealDisplay : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setUpDesktop();
+        s = buildScreens().release();
+    }
+    void SetUp() override
+    {
+        if (!connection())
+            GTEST_SKIP() << "not on an X display";
+    }
+    static Screens *s;
+};
+Screens *RealDisplay::s = nullptr;
+
+TEST_F(RealDisplay, MainMenuAsksForATitleBarWithoutButtons)
+{
+    TForm1 *menu = s->form1.get();
+    showFramed(menu);
+    EXPECT_EQ(QString::fromUtf8(property(menu, "_NET_WM_NAME")), "Tesmaryn 1.0.3");
+    // Motif hints: flags, functions, decorations.
+    const std::vector<uint32_t> hints = cardinals(property(menu, "_MOTIF_WM_HINTS"));
+    ASSERT_GE(hints.size(), 3u);
+    constexpr uint32_t functions = 1u << 0, decorations = 1u << 1;
+    constexpr uint32_t resize = 1u << 1, minimise = 1u << 3, maximise = 1u << 4, close = 1u << 5, all = 1u << 0;
+    constexpr uint32_t title = 1u << 3, menuBox = 1u << 4, minimiseBox = 1u << 5, maximiseBox = 1u << 6;
+    ASSERT_EQ(hints[0] & (functions | decorations), functions | decorations);
+    EXPECT_EQ(hints[1] & (all | resize | minimise | maximise | close), 0u) << "functions " << hints[1];
+    EXPECT_EQ(hints[2] & (all | menuBox | minimiseBox | maximiseBox), 0u) << "decorations " << hints[2];
+    EXPECT_TRUE(hints[2] & title);
+    // What the window manager allows: no maximising a fixed window.
+    const std::vector<uint32_t> allowed = cardinals(property(menu, "_NET_WM_ALLOWED_ACTIONS"));
+    for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        EXPECT_EQ(std::count(allowed.begin(), allowed.end(), atom(action)), 0) << action;
+}
+
+// The window manager's frame around a window: left, right, top, bottom.
+std::vector<uint32_t> frameOf(const QWidget *w)
+{
+    std::vector<uint32_t> extents;
+    for (int i = 0; i < 100 && extents.size() < 4; ++i, QTest::qWait(20))
+        extents = cardinals(property(w, "_NET_FRAME_EXTENTS"));
+    return extents;
+}
+
+TEST_F(RealDisplay, EveryScreenOpensCentredAtTheSamePlaceEachTimeUnderItsOwnCaption)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const ScreenEntry &entry : screenTable()) {
+        QDialog *form = s->form(entry.screen);
+        const std::string key = screenKey(entry.screen);
+        showFramed(form);
+        const QRect first = form->geometry();
+        EXPECT_EQ(QString::fromUtf8(property(form, "_NET_WM_NAME")), form->windowTitle()) << key;
+        form->hide();
+        QTest::qWait(50);
+        showFramed(form);
+        const QRect second = form->geometry();
+        EXPECT_EQ(first, second) << key << ": first at " << first.y() << ", then at " << second.y();
+        // With its title bar and border, in the middle of the desktop (the
+        // bottom border of a few points aside).
+        const std::vector<uint32_t> frame = frameOf(form);
+        ASSERT_EQ(frame.size(), 4u) << key;
+        const QRect framed = second.adjusted(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
+        EXPECT_NEAR(framed.center().x(), area.center().x(), 3) << key;
+        EXPECT_NEAR(framed.center().y(), area.center().y(), 3) << key;
+        form->hide();
+        QTest::qWait(50);
+    }
+}
+
+} // namespace
+} // namespace tes
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    tes::initApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
