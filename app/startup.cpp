@@ -4,6 +4,7 @@
 #include "app/screen_table.h"
 #include "app/tform1.h"
 #include "framework/widgets/accessibility.h"
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
@@ -97,6 +98,8 @@ QDialog *Screens::form(Screen id)
         // each page's layout.
         nameInputs(screen);
         orderTabsOfPages(screen);
+        // Ctrl+C and the context menu copy a page's result as text.
+        installCopyResult(screen);
         return screen;
     }
     return nullptr;

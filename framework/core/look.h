@@ -26,6 +26,7 @@ enum class Look {
     panelResult,  // a calculator panel's result
     frameHeading, // a calculator frame's heading
     conclusion,   // a conclusion written in words
+    conclusionLine, // a calculator's conclusion, in a page title's type
     // Results set off on a dark ground.
     resultOnBlack,
     verdictOnBlack, // a result that warns: red

@@ -1,5 +1,6 @@
 #include "framework/widgets/selector.h"
 
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/screen.h"
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@ Selector::Selector(const QString &objectName, const QStringList &items, const QS
     setMaxVisibleItems(20);
     addItems(items);
     showPrompt(prompt);
+    declarePrompt(this, prompt);
     connect(this, &QComboBox::currentIndexChanged, this, &Selector::choiceChanged);
     connect(lineEdit(), &QLineEdit::textEdited, this, &Selector::onTextEdited);
 }
