@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolTip>
 
 namespace tes {
@@ -32,6 +33,7 @@ namespace {
 
 constexpr char kPromptProperty[] = "copyPrompt";
 constexpr int kTipMs = 2500;
+constexpr int kMenuClosingMs = 150;
 
 QString nothingToCopy() { return QStringLiteral("Нет результата для копирования"); }
 QString copied() { return QStringLiteral("Результат скопирован"); }
@@ -263,7 +265,9 @@ bool holdsSelection(const QWidget *focus)
 }
 
 // Copies the screen's current page; the tooltip at `at` says what happened.
-void copyNow(QWidget *screen, QPoint at, QWidget *over)
+// After a menu item, the tooltip waits until the menu has closed and its
+// window is active again (the closing would take the tooltip with it).
+void copyNow(QWidget *screen, QPoint at, QWidget *over, bool afterMenu = false)
 {
     const std::optional<CopiedPage> page = copiedPage(screen);
     if (page) {
@@ -272,7 +276,10 @@ void copyNow(QWidget *screen, QPoint at, QWidget *over)
         data->setHtml(page->html);
         QGuiApplication::clipboard()->setMimeData(data);
     }
-    QToolTip::showText(at, page ? copied() : nothingToCopy(), over, {}, kTipMs);
+    const QString tip = page ? copied() : nothingToCopy();
+    if (!afterMenu)
+        return QToolTip::showText(at, tip, over, {}, kTipMs);
+    QTimer::singleShot(kMenuClosingMs, over, [at, tip, over] { QToolTip::showText(at, tip, over, {}, kTipMs); });
 }
 
 class CopyKeys : public QObject {
@@ -314,7 +321,7 @@ private:
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<QWidget> over = w;
         QObject::connect(menu->addAction(menuText()), &QAction::triggered, screen_,
-                         [screen = screen_, at, over] { copyNow(screen, at, over ? over.data() : screen); });
+                         [screen = screen_, at, over] { copyNow(screen, at, over ? over.data() : screen, true); });
         menu->popup(at);
     }
 

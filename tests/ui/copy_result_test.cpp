@@ -31,7 +31,11 @@ QString clipHtml()
 }
 
 // Starts from a clipboard holding something else and no tooltip.
-void freshClipboard() { QGuiApplication::clipboard()->setText(kUntouched); }
+void freshClipboard()
+{
+    QGuiApplication::clipboard()->setText(kUntouched);
+    QToolTip::hideText();
+}
 
 // The user presses Ctrl+C with the focus on `control`.
 void pressCopy(QWidget *control)
@@ -63,7 +67,8 @@ QStringList copyFromMenu(QWidget *control)
     if (copy)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
     EXPECT_FALSE(menu->isVisible()) << "the menu stays open";
-    QCoreApplication::processEvents();
+    // The tooltip follows once the menu has closed.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000)) << "no tooltip";
     return items;
 }
 
