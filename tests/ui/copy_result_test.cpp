@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -204,6 +206,22 @@ TEST_P(CopyResult, RedfordDataNormalValuesAndVolume)
                           "Объем инфузионной терапии составляет: " +
                               textOf(form, in::redfordResult));
     press(form, in::redfordAgain);
+    form->close();
+}
+
+TEST_P(CopyResult, ReferencePageCopiesTheItemLastShown)
+{
+    QCursor::setPos(-100, -100); // nowhere near the items when the screen shows
+    QDialog *form = open(Screen::nervous);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    showPage(form, nn::peripheralPage);
+    QApplication::processEvents();
+    hover(find<QWidget>(form, nn::c5RootItem));
+    ASSERT_TRUE(find<QPlainTextEdit>(form, nn::peripheralBox)->toPlainText().contains("двуглавой"));
+    pressCopy(find<QWidget>(form, nn::peripheralBox));
+    EXPECT_TRUE(clipText().startsWith("Нервная система — ")) << clipText().toStdString();
+    EXPECT_TRUE(clipText().contains("\n4.  Снижение рефлекса - с двуглавой мышцы.")) << clipText().toStdString();
+    EXPECT_EQ(QToolTip::text(), "Результат скопирован");
     form->close();
 }
 
