@@ -4,6 +4,7 @@
 #include "app/screen_table.h"
 #include "app/tform1.h"
 #include "framework/widgets/accessibility.h"
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/keyboard.h"
 #include "framework/widgets/screen.h"
@@ -82,6 +83,8 @@ QDialog *Screens::form(Screen id)
         nameInputs(screen);
         orderTabsOfPages(screen);
         steadyTabs(screen);
+        // Ctrl+C and the context menu copy a page's result as text.
+        installCopyResult(screen);
         return screen;
     }
     return nullptr;

@@ -27,6 +27,8 @@ enum class Look {
     panelResult,  // a calculator panel's result
     frameHeading, // a calculator frame's heading
     conclusion,   // a conclusion written in words
+    // A calculator's conclusion, in a page title's type.
+    conclusionLine,
     // Results set off on a dark ground.
     resultOnBlack,
     verdictOnBlack, // a result that warns: red

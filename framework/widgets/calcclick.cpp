@@ -1,5 +1,7 @@
 #include "framework/widgets/calcclick.h"
 
+#include "framework/widgets/copyresult.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,6 +40,7 @@ void installClickToEmpty(QWidget *root, const std::vector<calc::ClickToEmpty> &r
         auto *edit = root->findChild<QLineEdit *>(rule.field);
         if (!edit)
             throw std::logic_error("click-to-empty names a missing edit field: " + rule.field.toStdString());
+        declarePrompt(edit, rule.prompt);
         // The filter lives with the field it watches.
         edit->installEventFilter(new ClickToEmptyFilter(edit, rule));
     }

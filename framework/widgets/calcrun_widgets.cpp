@@ -37,6 +37,7 @@ void ImageBox::copyPicture(const ImageBox &from)
         setPixmap(from.pixmap().copy());
     else
         clear();
+    meaning_ = from.meaning_;
 }
 
 bool ImageBox::hasPicture() const { return !pixmap().isNull(); }
@@ -126,6 +127,7 @@ void WidgetSurface::setPicture(const QString &icon, calc::Picture picture)
     if (source == palette_.end() || !source->second)
         throw std::logic_error("the icon palette has no such picture");
     box->copyPicture(*source->second);
+    box->setMeaning(picture);
 }
 
 } // namespace tes

@@ -24,6 +24,14 @@ public:
     // Gets its own copy of `from`'s picture (an empty one blanks it).
     void copyPicture(const ImageBox &from);
     bool hasPicture() const;
+
+    // What the picture says of a value (Blank when it says nothing); a copied
+    // picture says what its source said.
+    calc::Picture meaning() const { return meaning_; }
+    void setMeaning(calc::Picture meaning) { meaning_ = meaning; }
+
+private:
+    calc::Picture meaning_ = calc::Picture::Blank;
 };
 
 // Finds the controls the engine names below `root`. A name the window does

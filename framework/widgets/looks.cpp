@@ -41,6 +41,7 @@ const std::vector<LookRow> kTable = {
     {Look::panelResult, "panelResult", kLime, kBlack},
     {Look::frameHeading, "frameHeading", {}, {}, 0, kBold},
     {Look::conclusion, "conclusion", kMaroon, {}, 16, kBold},
+    {Look::conclusionLine, "conclusionLine", kMaroon, {}, 17, kBold},
     {Look::resultOnBlack, "resultOnBlack", kLime, kBlack, 16, kBold, kCentre},
     {Look::verdictOnBlack, "verdictOnBlack", kRedOnDark, kBlack, 16, kBold, kCentre},
     {Look::totalOnBlack, "totalOnBlack", kLime, kBlack, 32, kBold, kCentre},

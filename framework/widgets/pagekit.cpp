@@ -2,6 +2,7 @@
 
 #include "framework/core/numbers.h"
 #include "framework/widgets/calccycle.h"
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/screen.h"
@@ -221,6 +222,7 @@ QWidget *Page::makeInput(const Input &input, QWidget *parent)
     case InputKind::Field: {
         auto *field = new QLineEdit(input.prompt, owner);
         field->setObjectName(input.name);
+        declarePrompt(field, input.prompt);
         if (!input.hint.isEmpty())
             screen_.addHint(field, input.hint);
         connect(field, &QLineEdit::textChanged, this, &Page::onInputChanged);

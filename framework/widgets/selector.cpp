@@ -1,5 +1,6 @@
 #include "framework/widgets/selector.h"
 
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/screen.h"
 
 #include <QAbstractItemView>
@@ -34,6 +35,7 @@ Selector::Selector(const QString &objectName, const QStringList &items, const QS
     setMaxVisibleItems(20);
     addItems(items);
     showPrompt(prompt);
+    declarePrompt(this, prompt);
     connect(this, &QComboBox::currentIndexChanged, this, &Selector::choiceChanged);
     // A chosen item longer than the field shows its beginning.
     connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->setCursorPosition(0); });

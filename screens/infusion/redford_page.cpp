@@ -132,8 +132,8 @@ QGroupBox *conclusionFrame()
     QLabel *caption = makeLabel(names::redfordResultCaption, QStringLiteral("Объем инфузионной терапии составляет="));
     caption->hide();
     QLabel *result = makeLabel(names::redfordResult, {});
-    for (QLabel *label : {caption, result})
-        applyLook(label, Look::subHeading);
+    applyLook(caption, Look::subHeading);
+    applyLook(result, Look::conclusionLine);
     layout->addWidget(caption);
     layout->addWidget(result, 1);
     return frame;

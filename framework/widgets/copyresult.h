@@ -1,0 +1,41 @@
+#pragma once
+// Copying a page's result as text for the patient's record: Ctrl+C (unless
+// the focus is in a text field holding a selection, which keeps copying the
+// selection) and "Копировать результат" in the page's context menu put the
+// page on the clipboard as text and as an HTML table
+// (framework/core/copytext.h), and say so in a brief tooltip.
+//
+// What is copied is read from the page's declared controls in page order:
+// selectors with a chosen item (by their prompt or caption), ticked boxes and
+// radio buttons, typed fields, and every control whose look shows a result
+// (by the caption beside or above it, or the frame around it alone), a
+// calculator value with what its icon says. A page holding a tab control
+// copies every page of it, each under its tab caption.
+
+#include "framework/core/copytext.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace tes {
+
+// The prompt a selector or field shows until the user gives a value: the
+// caption of its value, and no value while it shows the prompt.
+void declarePrompt(QWidget *control, const QString &prompt);
+
+// The page the user is on: the current page of the screen's visible page
+// group (null when the screen has none).
+QWidget *currentPage(QWidget *screen);
+
+// What `page` shows, in page order.
+std::vector<CopyItem> pageItems(QWidget *page);
+
+// The current page of `screen` as copied; none when it shows no result.
+std::optional<CopiedPage> copiedPage(QWidget *screen);
+
+// Ctrl+C and the context menu item on every page of `screen` (a screen
+// without page groups gets nothing).
+void installCopyResult(QWidget *screen);
+
+} // namespace tes
