@@ -1,6 +1,7 @@
 # Shared by run.sh, test.sh and package.sh: the Debian packages the program
-# needs, and those that build and check its own package.
-PACKAGES="build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian"
+# needs, those that build and check its own package (devscripts brings
+# hardening-check), and clang with libFuzzer for the sanitizer build.
+PACKAGES="build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian devscripts clang-14 libfuzzer-14-dev libclang-rt-14-dev"
 
 ensure_packages() {
     local missing=""
