@@ -16,6 +16,8 @@ if [ "${TESMARYN_SANITIZE:-0}" = 1 ]; then
     if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++-14$' "$dir/CMakeCache.txt"; then
         rm -rf "$dir"
     fi
+    # Names the source lines in a sanitizer's report (package llvm-14).
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 else
     dir=build/test
     config=(-DCMAKE_BUILD_TYPE=Release)

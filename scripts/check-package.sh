@@ -53,7 +53,8 @@ while IFS= read -r line; do
     # a variable size: the program has none. The binary cannot show the
     # flag then, so every compile of the build must have been given it.
     " Stack clash protection: unknown, no -fstack-clash-protection instructions found")
-        flags=$(grep -hE '^ *(CXX_)?FLAGS = ' "$build/build.ninja" "$build"/CMakeFiles/*.dir/flags.make 2>/dev/null || true)
+        # The compile flags (those of the link name no language standard).
+        flags=$(grep -hE '^ *(CXX_)?FLAGS = .*-std=' "$build/build.ninja" "$build"/CMakeFiles/*.dir/flags.make 2>/dev/null || true)
         [ -n "$flags" ] || { echo "no compile flags found in $build"; exit 1; }
         if grep -qv -- '-fstack-clash-protection' <<< "$flags"; then
             echo "compiled without -fstack-clash-protection:"; grep -v -- '-fstack-clash-protection' <<< "$flags" | head -3; exit 1

@@ -1,7 +1,8 @@
 # Shared by run.sh, test.sh and package.sh: the Debian packages the program
 # needs, those that build and check its own package (devscripts brings
-# hardening-check), and clang with libFuzzer for the sanitizer build.
-PACKAGES="build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian devscripts clang-14 libfuzzer-14-dev libclang-rt-14-dev"
+# hardening-check), and clang with libFuzzer for the sanitizer build (llvm-14
+# brings the symbolizer that names the lines in a sanitizer's report).
+PACKAGES="build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian devscripts clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14"
 
 ensure_packages() {
     local missing=""
