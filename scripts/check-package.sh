@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built build folder, lists
 # it, unpacks it into a temporary root, runs the unpacked program's --version
-# and --help there, and runs lintian on it (any error fails).
+# and --help there, runs hardening-check on the packaged program (every line
+# must say yes, but for the two explained below) and runs lintian on it (any
+# error fails).
 # Usage: scripts/check-package.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -39,6 +41,39 @@ if env -u DISPLAY "$root/usr/bin/tesmaryn" --no-such-option > "$root/out" 2>&1; 
 fi
 grep -q -- '--help' "$root/out" || { echo "an unknown option did not print the usage"; cat "$root/out"; exit 1; }
 echo "unpacked tesmaryn --version: $got"
+
+echo "== hardening-check"
+# Its exit status says no for the lines explained below: each line is judged here.
+report=$(hardening-check "$root/usr/bin/tesmaryn" | tail -n +2 || true)
+echo "$report"
+while IFS= read -r line; do
+    case "$line" in
+    *": yes"*) ;;
+    # The probes appear only in functions whose frame passes a page or has
+    # a variable size: the program has none. The binary cannot show the
+    # flag then, so every compile of the build must have been given it.
+    " Stack clash protection: unknown, no -fstack-clash-protection instructions found")
+        # The compile flags (those of the link name no language standard).
+        flags=$(grep -hE '^ *(CXX_)?FLAGS = .*-std=' "$build/build.ninja" "$build"/CMakeFiles/*.dir/flags.make 2>/dev/null || true)
+        [ -n "$flags" ] || { echo "no compile flags found in $build"; exit 1; }
+        if grep -qv -- '-fstack-clash-protection' <<< "$flags"; then
+            echo "compiled without -fstack-clash-protection:"; grep -v -- '-fstack-clash-protection' <<< "$flags" | head -3; exit 1
+        fi ;;
+    # The property is set only when every linked object has it; Debian 12's
+    # C library start files (crti.o) do not. Every object of the program's
+    # own must have it.
+    " Control flow integrity: no, not found!")
+        if readelf -n /usr/lib/x86_64-linux-gnu/crti.o | grep -q 'IBT, SHSTK'; then
+            echo "the C library's start files have control-flow protection, the program not"; exit 1
+        fi
+        objects=$(find "$build/CMakeFiles" -path '*/tesmaryn*.dir/*' -name '*.o')
+        [ -n "$objects" ] || { echo "no object of the program in $build"; exit 1; }
+        for o in $objects; do
+            readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' || { echo "no control-flow protection: $o"; exit 1; }
+        done ;;
+    *) echo "not hardened: $line"; exit 1 ;;
+    esac
+done <<< "$report"
 
 echo "== lintian"
 lintian --fail-on error --display-level '>=warning' "$deb"

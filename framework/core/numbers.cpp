@@ -250,16 +250,25 @@ double readFloat(const QString &text, QChar sep)
     const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
         // Out of range either way: too large, or too small for a double.
-        // Compare the position of the first significant digit with 10^0.
+        // The value is 0.d1d2... × 10^magnitude (d1 the first significant
+        // digit): a positive magnitude is too large.
         const std::string all = intDigits + fracDigits;
         const auto first = all.find_first_not_of('0');
+        value = 0.0;
         if (first != std::string::npos) {
             const long long magnitude =
                 static_cast<long long>(intDigits.size()) - static_cast<long long>(first) + exponent;
-            if (magnitude > 0)
-                throw AppError(errtext::kOverflow);
+            if (magnitude > 0) {
+                // Up to the largest double's own text ("1,79769313486232E308",
+                // rounded up past it) the text reads as the largest double.
+                static const Decimal largest = toDecimal(std::numeric_limits<double>::max());
+                std::string digits = all.substr(first);
+                dropTrailingZeros(digits);
+                if (magnitude != largest.exponent || digits > largest.digits)
+                    throw AppError(errtext::kOverflow);
+                value = std::numeric_limits<double>::max();
+            }
         }
-        value = 0.0;
     } else if (res.ec != std::errc() || res.ptr != normal.data() + normal.size()) {
         throw fail();
     }

@@ -28,7 +28,10 @@ QString fixedText(double value, int precision, int decimals);
 
 // Reading: the whole text must be a number written with `sep`; no grouping,
 // no "inf"/"nan"; surrounding blanks are ignored. Raise the conversion errors
-// with the text as it was given.
+// with the text as it was given, the overflow error past the largest double
+// (a text up to the largest double's general text reads as the largest
+// double, so that every general text reads back); a value too small for a
+// double reads as zero.
 double readFloat(const QString &text, QChar sep);
 double readFloat(const QString &text);
 int readInt(const QString &text);

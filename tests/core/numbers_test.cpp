@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,8 @@ TEST(ReadFloat, AcceptedWithComma)
         {"123456789012345678901234567890", 1.2345678901234568e29},
         {"2,2250738585072014e-308", DBL_MIN},
         {"1,7976931348623157e308", DBL_MAX},
+        {"1,79769313486232E308", DBL_MAX}, // the largest double as written: rounded up past it
+        {"-1,797693134862320E308", -DBL_MAX},
         {"1e-400", 0.0}, // too small for a double: zero
         {"1e-99999999999999999999", 0.0},
     };
@@ -350,6 +353,7 @@ TEST(ReadFloat, OutOfRangeRaisesOverflow)
         "1e309",
         "-1e400",
         "1,8e308",
+        "1,797693134862321E308",
         "1e99999999999999999999",
         "0,0000001e316",
         "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
@@ -360,6 +364,37 @@ TEST(ReadFloat, OutOfRangeRaisesOverflow)
     for (const char *text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(errorOf([&] { tes::readFloat(QString::fromUtf8(text), u','); }), "Floating point overflow");
+    }
+}
+
+// Texts of thousands of characters, as a paste may bring: the value is that
+// of all their digits, up to the largest double written out in full.
+TEST(ReadFloat, LongTextsReadByAllTheirDigits)
+{
+    const QString zeros = QString(4000, u'0');
+    const QString largest = QStringLiteral("179769313486232") + QString(294, u'0'); // 309 digits
+    const struct {
+        QString text;
+        std::optional<double> value; // none: the overflow error
+    } cases[] = {
+        {zeros + QStringLiteral("70,5"), 70.5},
+        {QStringLiteral("0,") + zeros + QStringLiteral("1"), 0.0}, // 1e-4001: too small, zero
+        {QStringLiteral("1") + zeros + QStringLiteral("e-4000"), 1.0},
+        {QStringLiteral("0,") + zeros + QStringLiteral("25e4001"), 2.5},
+        {QStringLiteral("0,") + zeros + QStringLiteral("1e4309"), 1e308},
+        {QStringLiteral("0,") + zeros + QStringLiteral("1e4310"), std::nullopt}, // 1e309
+        {largest, DBL_MAX},
+        {QStringLiteral("-") + largest + QStringLiteral(",") + zeros, -DBL_MAX},
+        {largest + QStringLiteral(",") + zeros + QStringLiteral("1"), std::nullopt},
+        {largest + QStringLiteral("0"), std::nullopt},
+        {QStringLiteral("1") + zeros, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString() + "… (" + std::to_string(c.text.size()) + " characters)");
+        if (c.value)
+            EXPECT_EQ(tes::readFloat(c.text, u','), *c.value);
+        else
+            EXPECT_EQ(errorOf([&] { tes::readFloat(c.text, u','); }), "Floating point overflow");
     }
 }
 

@@ -13,24 +13,20 @@
 #include "app/tform1.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screendef.h"
+#include "tests/common/screen_faults.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -281,54 +277,9 @@ public:
     // What is wrong on screen `n` now; empty when nothing is.
     QString fault(Screen n)
     {
-        static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        QDialog *form = screens_->form(n);
-        auto written = [&](QWidget *w, const QString &text) -> QString {
-            if (bad.match(text).hasMatch())
-                return QStringLiteral("%1 shows \"%2\"").arg(w->objectName(), text.left(80));
-            return {};
-        };
-        for (QLabel *l : form->findChildren<QLabel *>())
-            if (QString f = written(l, l->text()); !f.isEmpty())
-                return f;
-        for (QLineEdit *e : form->findChildren<QLineEdit *>()) {
-            const auto typed = typed_.find(e);
-            if (typed != typed_.end() && typed->second == e->text())
-                continue; // the user's own text
-            if (qobject_cast<QComboBox *>(e->parentWidget()))
-                continue; // a selector's field shows what the user typed or picked
-            if (QString f = written(e, e->text()); !f.isEmpty())
-                return f;
-        }
-        for (QPlainTextEdit *t : form->findChildren<QPlainTextEdit *>())
-            if (QString f = written(t, t->toPlainText()); !f.isEmpty())
-                return f;
-        for (QTextEdit *t : form->findChildren<QTextEdit *>())
-            if (QString f = written(t, t->toPlainText()); !f.isEmpty())
-                return f;
-        for (QProgressBar *b : form->findChildren<QProgressBar *>())
-            if (b->value() < 0 || b->value() > 100)
-                return QStringLiteral("%1 at %2").arg(b->objectName()).arg(b->value());
-        // Percent values: every label of a percent panel beside a bar.
-        for (QGroupBox *g : form->findChildren<QGroupBox *>()) {
-            if (g->title() != QStringLiteral("Процентное соотношение:"))
-                continue;
-            for (QLabel *l : g->findChildren<QLabel *>()) {
-                bool number = false;
-                const int v = l->text().toInt(&number);
-                if (number && (v < 0 || v > 100))
-                    return QStringLiteral("%1 shows %2%").arg(l->objectName(), l->text());
-            }
-        }
-        // A conversion message quotes the user's own text: only the rest of
-        // a message is the program's.
-        static const QRegularExpression quoted(QStringLiteral("^'.*' is not a valid (integer|floating point) value"));
-        for (const QString &m : messages_)
-            if (m.trimmed().isEmpty() || bad.match(QString(m).remove(quoted)).hasMatch())
-                return QStringLiteral("message \"%1\"").arg(m);
+        const QString found = screenFault(screens_->form(n), typed_, messages_);
         messages_.clear();
-        return {};
+        return found;
     }
 
     std::size_t messages() const { return messages_.size(); }
