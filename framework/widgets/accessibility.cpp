@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -313,6 +314,25 @@ std::vector<QWidget *> controlsOf(QWidget *container, QWidget *page);
 // The controls of a page or group in reading order. A hidden control (an
 // Again button waiting behind Calculate) has no place of its own yet: it
 // follows the control before it in its layout.
+// Where Tab stops among `controls`: once in a choice of one (the buttons of
+// an exclusive group, as the rows of tabs), as Qt does.
+int tabStops(const std::vector<QWidget *> &controls)
+{
+    int stops = 0;
+    std::vector<const QButtonGroup *> choices;
+    for (QWidget *w : controls) {
+        const auto *button = qobject_cast<QAbstractButton *>(w);
+        const QButtonGroup *group = button ? button->group() : nullptr;
+        if (group && group->exclusive()) {
+            if (std::find(choices.begin(), choices.end(), group) != choices.end())
+                continue;
+            choices.push_back(group);
+        }
+        ++stops;
+    }
+    return stops;
+}
+
 std::vector<QWidget *> controlsOf(QWidget *container, QWidget *page)
 {
     std::vector<QWidget *> found;
@@ -329,7 +349,7 @@ std::vector<QWidget *> controlsOf(QWidget *container, QWidget *page)
             u.controls = controlsOf(w, page);
             if (u.controls.empty())
                 continue;
-            u.group = u.controls.size() > 1;
+            u.group = tabStops(u.controls) > 1;
             u.button = u.controls.size() == 1 && isPushButton(u.controls.front());
         }
         units.push_back(std::move(u));
@@ -424,6 +444,26 @@ QWidget *firstInput(QWidget *container)
             if (QWidget *input = firstInput(tabs->currentWidget()))
                 return input;
     return nullptr;
+}
+
+void orderTabsOfPageHolding(QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (isTabPage(w))
+            break;
+    if (!w)
+        return;
+    if (!w->isVisible()) {
+        new OrderOnFirstShow(w);
+        return;
+    }
+    // Once what was added stands where the layouts put it.
+    QTimer::singleShot(0, w, [page = w] {
+        for (QWidget *at = page; at; at = at->parentWidget())
+            if (QLayout *layout = at->layout())
+                layout->activate();
+        chainTabs(page);
+    });
 }
 
 void orderTabsOfPages(QWidget *screen)

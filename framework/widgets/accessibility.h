@@ -26,6 +26,10 @@ void orderTabs(QWidget *page);
 // orderTabs for every tab page below `screen`.
 void orderTabsOfPages(QWidget *screen);
 
+// orderTabs again for the tab page that holds `w`, after controls were added
+// to it or moved on it once it was laid out.
+void orderTabsOfPageHolding(QWidget *w);
+
 // The first control below `container` a user would fill in, in reading order:
 // an edit field, selector, text box, check box or radio button, shown and
 // enabled; where it has none of its own, on the page its tab control shows

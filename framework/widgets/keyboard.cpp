@@ -138,6 +138,8 @@ private:
 
 } // namespace
 
+bool isFocusRing(const QWidget *w) { return dynamic_cast<const FocusRing *>(w) != nullptr; }
+
 void installKeyboardAccess()
 {
     static QPointer<QObject> installed;

@@ -20,4 +20,8 @@ inline constexpr int kFocusRingWidth = kFocusBandWidth + 1;
 // (later calls do nothing).
 void installKeyboardAccess();
 
+// Whether `w` is the ring itself (a child of the focused control or of its
+// parent while it wears it), not a control of the page.
+bool isFocusRing(const QWidget *w);
+
 } // namespace tes

@@ -1,5 +1,6 @@
 #include "framework/widgets/wrappedtabs.h"
 
+#include "framework/widgets/accessibility.h"
 #include "framework/widgets/looks.h"
 
 #include <QButtonGroup>
@@ -113,8 +114,13 @@ protected:
         if (event->type() == QEvent::Resize && tabs_->width() > 0) {
             // After the layout pass that sized the group, not inside it.
             QTimer::singleShot(0, this, [this] {
-                if (tabs_->tabBar()->isHidden() || wrapTabsWiderThan(tabs_, tabs_->width() - kFrame))
+                if (tabs_->tabBar()->isHidden()) {
                     deleteLater();
+                } else if (wrapTabsWiderThan(tabs_, tabs_->width() - kFrame)) {
+                    // The rows of tabs join the page's Tab order where they stand.
+                    orderTabsOfPageHolding(tabs_->parentWidget());
+                    deleteLater();
+                }
             });
         }
         return QObject::eventFilter(watched, event);

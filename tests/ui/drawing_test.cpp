@@ -5,6 +5,7 @@
 // for its first showing shows exactly as one shown straight away.
 
 #include "app/screen_table.h"
+#include "framework/widgets/keyboard.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/steadytabs.h"
 #include "tests/ui/ui_fixture.h"
@@ -146,7 +147,14 @@ TEST(FirstShowing, APreparedScreenShowsAsOneShownStraightAway)
         prepared->show();
         straight->show();
         QTest::qWait(10);
-        const QList<QWidget *> a = prepared->findChildren<QWidget *>(), b = straight->findChildren<QWidget *>();
+        // The page's controls; the focus ring goes with the focus, to
+        // whichever window has it.
+        const auto controls = [](QDialog *screen) {
+            QList<QWidget *> found = screen->findChildren<QWidget *>();
+            found.removeIf([](const QWidget *w) { return isFocusRing(w); });
+            return found;
+        };
+        const QList<QWidget *> a = controls(prepared.get()), b = controls(straight.get());
         ASSERT_EQ(a.size(), b.size()) << screenKey(entry.screen);
         for (qsizetype i = 0; i < a.size(); ++i) {
             ASSERT_EQ(a[i]->objectName(), b[i]->objectName());

@@ -11,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -113,6 +114,16 @@ bool reached(QWidget *w, const std::vector<QWidget *> &visited)
 {
     if (has(visited, w))
         return true;
+    // Tab stops once in a choice of one (radio items, the rows of tabs): on
+    // one of its buttons, as Qt does; the arrow keys move within it.
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    if (!button)
+        return false;
+    if (const QButtonGroup *group = button->group(); group && group->exclusive())
+        return std::any_of(visited.begin(), visited.end(), [group](QWidget *v) {
+            const auto *b = qobject_cast<QAbstractButton *>(v);
+            return b && b->group() == group;
+        });
     auto *radio = qobject_cast<QRadioButton *>(w);
     return radio && radio->autoExclusive() && std::any_of(visited.begin(), visited.end(), [radio](QWidget *v) {
                return qobject_cast<QRadioButton *>(v) && v->parentWidget() == radio->parentWidget();
