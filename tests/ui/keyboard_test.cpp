@@ -255,7 +255,7 @@ QImage lookOf(QWidget *w)
                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) >= 80;
     };
     const int w = focused.width(), h = focused.height();
-    const int depth = 2 * kFocusRingWidth;
+    constexpr int depth = 2 * kFocusRingWidth;
     // Along an edge, between the corners.
     const auto share = [&](int length, auto marked) {
         int count = 0;
@@ -263,7 +263,7 @@ QImage lookOf(QWidget *w)
             count += marked(i) ? 1 : 0;
         return double(count) / std::max(1, length - 2 * depth);
     };
-    const auto anyDeep = [depth](auto marked) {
+    const auto anyDeep = [](auto marked) {
         for (int d = 0; d < depth; ++d)
             if (marked(d))
                 return true;
