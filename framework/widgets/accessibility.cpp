@@ -46,25 +46,7 @@ QWidget *ownerOfEditor(const QWidget *w)
     return nullptr;
 }
 
-// A text as the user reads it: plain, one line, without mnemonic marks
-// (where the control draws them as underlines).
-QString seen(QString text, bool mnemonics)
-{
-    if (Qt::mightBeRichText(text))
-        text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    if (mnemonics) {
-        QString plain;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == u'&' && i + 1 < text.size())
-                ++i;
-            else if (text[i] == u'&')
-                continue;
-            plain += text[i];
-        }
-        text = plain;
-    }
-    return text.simplified();
-}
+QString seen(QString text, bool mnemonics) { return textAsSeen(std::move(text), mnemonics); }
 
 QString labelText(const QLayoutItem *item)
 {
@@ -72,29 +54,9 @@ QString labelText(const QLayoutItem *item)
     return label && !label->isHidden() ? seen(label->text(), label->buddy() != nullptr) : QString();
 }
 
-struct Place {
-    QLayout *layout = nullptr;
-    int index = -1;
-};
+using Place = LayoutPlace;
 
-Place placeIn(QLayout *layout, const QWidget *w)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == w)
-            return {layout, i};
-        if (QLayout *inner = item->layout())
-            if (const Place p = placeIn(inner, w); p.layout)
-                return p;
-    }
-    return {};
-}
-
-Place placeOf(const QWidget *w)
-{
-    QWidget *parent = w->parentWidget();
-    return parent && parent->layout() ? placeIn(parent->layout(), w) : Place{};
-}
+Place placeOf(const QWidget *w) { return layoutPlaceOf(w); }
 
 // The caption label beside `w` in its layout: to its left in the same row
 // (nearest first, no other control between), else above it in its column.
@@ -402,6 +364,45 @@ private:
 };
 
 } // namespace
+
+QString textAsSeen(QString text, bool mnemonics)
+{
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (mnemonics) {
+        QString plain;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size())
+                ++i;
+            else if (text[i] == u'&')
+                continue;
+            plain += text[i];
+        }
+        text = plain;
+    }
+    return text.simplified();
+}
+
+namespace {
+LayoutPlace placeIn(QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w)
+            return {layout, i};
+        if (QLayout *inner = item->layout())
+            if (const LayoutPlace p = placeIn(inner, w); p.layout)
+                return p;
+    }
+    return {};
+}
+} // namespace
+
+LayoutPlace layoutPlaceOf(const QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    return parent && parent->layout() ? placeIn(parent->layout(), w) : LayoutPlace{};
+}
 
 void nameInputs(QWidget *root)
 {

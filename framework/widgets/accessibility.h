@@ -3,9 +3,23 @@
 // what the user sees beside them, and each page's controls chained in the
 // order the eye reads them.
 
+class QLayout;
+class QString;
 class QWidget;
 
 namespace tes {
+
+// A text as the user reads it: plain, on one line, without mnemonic marks
+// (`mnemonics`: where the control draws them as underlines).
+QString textAsSeen(QString text, bool mnemonics);
+
+// Where `w` stands in its parent's layout, nested layouts included: that
+// layout and the index there (no layout: not in one).
+struct LayoutPlace {
+    QLayout *layout = nullptr;
+    int index = -1;
+};
+LayoutPlace layoutPlaceOf(const QWidget *w);
 
 // Gives every selector, edit field, check box, radio button, list and spin
 // box below `root` that has no accessible name one taken from what the user

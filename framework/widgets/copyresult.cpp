@@ -1,5 +1,6 @@
 #include "framework/widgets/copyresult.h"
 
+#include "framework/widgets/accessibility.h"
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/looks.h"
 
@@ -65,13 +66,7 @@ bool holdsValue(const QWidget *w)
            qobject_cast<const QPlainTextEdit *>(w) || isResult(w);
 }
 
-// A text as the user reads it: plain, on one line, without mnemonic marks.
-QString seen(QString text)
-{
-    if (Qt::mightBeRichText(text))
-        text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&').simplified();
-}
+QString seen(const QString &text) { return textAsSeen(text, true); }
 
 // ---- captions ----------------------------------------------------------------
 
@@ -83,27 +78,14 @@ QString captionText(const QWidget *w)
     return seen(label->text());
 }
 
-QLayout *layoutHolding(QLayout *layout, const QWidget *w)
-{
-    if (layout->indexOf(w) >= 0)
-        return layout;
-    for (int i = 0; i < layout->count(); ++i)
-        if (QLayout *inner = layout->itemAt(i)->layout())
-            if (QLayout *found = layoutHolding(inner, w))
-                return found;
-    return nullptr;
-}
-
 // The caption beside a control: to its left in its grid row (past bars and
 // icons, not past another value), else just above it in its column; in a row
 // or column of widgets, the label just before it.
 QString captionBeside(const QWidget *w)
 {
-    QWidget *parent = w->parentWidget();
-    QLayout *layout = parent && parent->layout() ? layoutHolding(parent->layout(), w) : nullptr;
+    const auto [layout, index] = layoutPlaceOf(w);
     if (!layout)
         return {};
-    const int index = layout->indexOf(w);
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
