@@ -1,0 +1,90 @@
+// A declared arrangement puts every control where the tree says, once, with
+// captions that name their fields.
+
+#include "framework/widgets/arrange.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace tes::kit {
+namespace {
+
+struct Built {
+    std::map<QString, QWidget *> controls;
+    QWidget *add(QWidget *w, const QString &name)
+    {
+        w->setObjectName(name);
+        controls[name] = w;
+        return w;
+    }
+    PartOf partOf() const
+    {
+        return [this](const QString &name) {
+            const auto at = controls.find(name);
+            return at == controls.end() ? nullptr : at->second;
+        };
+    }
+};
+
+TEST(Arrange, PlacesEachControlInItsContainer)
+{
+    auto host = std::make_unique<QWidget>();
+    Built built;
+    built.add(new QLineEdit, "Edit1");
+    built.add(new QLineEdit, "Edit2");
+    built.add(new QLineEdit, "Edit3");
+    built.add(new QPushButton, "BitBtn1");
+
+    const Place tree = column({
+        row({frame("GroupBox1", "Взрослые:", {form({field("Edit1", "Масса в кг:"), field("Edit2", "% ожога:")})}),
+             tabs("PageControl1", {tabPage("TabSheet1", "Дети:", {part("Edit3")})})}),
+        part("BitBtn1"),
+    });
+    const auto made = arrange(host.get(), tree, built.partOf());
+
+    auto *group = host->findChild<QGroupBox *>("GroupBox1");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), "Взрослые:");
+    EXPECT_TRUE(group->isAncestorOf(built.controls["Edit1"]));
+    EXPECT_TRUE(group->isAncestorOf(built.controls["Edit2"]));
+    EXPECT_FALSE(group->isAncestorOf(built.controls["Edit3"]));
+
+    // Each field's caption is a label beside it that names it.
+    auto *caption = host->findChild<QLabel *>("Edit2Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "% ожога:");
+    EXPECT_EQ(caption->buddy(), built.controls["Edit2"]);
+    EXPECT_EQ(made.at("Edit2Caption"), caption);
+
+    auto *tabControl = host->findChild<QTabWidget *>("PageControl1");
+    ASSERT_NE(tabControl, nullptr);
+    ASSERT_EQ(tabControl->count(), 1);
+    EXPECT_EQ(tabControl->tabText(0), "Дети:");
+    EXPECT_EQ(tabControl->widget(0)->objectName(), "TabSheet1");
+    EXPECT_TRUE(tabControl->widget(0)->isAncestorOf(built.controls["Edit3"]));
+
+    EXPECT_EQ(built.controls["BitBtn1"]->parentWidget(), host.get());
+    EXPECT_EQ(partsOf(tree), (std::vector<QString>{"Edit1", "Edit2", "Edit3", "BitBtn1"}));
+}
+
+TEST(Arrange, ColumnsShareTheRoomByTheirStretch)
+{
+    auto host = std::make_unique<QWidget>();
+    Built built;
+    built.add(new QLineEdit, "Edit1");
+    built.add(new QLineEdit, "Edit2");
+    arrange(host.get(), row({part("Edit1", 1), part("Edit2", 3)}), built.partOf());
+    host->resize(800, 100);
+    host->show();
+    EXPECT_GT(built.controls["Edit2"]->width(), 2 * built.controls["Edit1"]->width());
+}
+
+} // namespace
+} // namespace tes::kit
