@@ -50,6 +50,23 @@ QChar Surface::separator() const { return decimalSeparator(); }
 
 QChar MapSurface::separator() const { return sep.isNull() ? decimalSeparator() : sep; }
 
+void Surface::clearField(const QString &name) { setText(name, QString()); }
+
+void Surface::clearChoice(const QString &name)
+{
+    throw std::logic_error("the surface cannot clear the choice " + name.toStdString());
+}
+
+void reset(const Reset &reset, Surface &surface)
+{
+    for (const QString &field : reset.fields)
+        surface.clearField(field);
+    for (const QString &icon : reset.icons)
+        surface.setPicture(icon, Picture::Blank);
+    for (const QString &choice : reset.choices)
+        surface.clearChoice(choice);
+}
+
 bool showsNumber(const QString &text) { return !text.isEmpty() && text != kNoData; }
 
 int intResult(long long value)

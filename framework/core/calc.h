@@ -71,6 +71,11 @@ public:
     virtual void setPicture(const QString &icon, Picture picture) = 0;
     // The decimal separator numbers are read and written with.
     virtual QChar separator() const;
+    // Empties an edit field (by default: writes an empty text).
+    virtual void clearField(const QString &name);
+    // Leaves a radio group or selector without a choice (by default a fault
+    // of the table: std::logic_error).
+    virtual void clearChoice(const QString &name);
 };
 
 // A label "shows a number" unless it is empty or exactly "-".
@@ -237,6 +242,16 @@ public:
     void appendLine(const QString &memo, const QString &line) override { memos[memo] << line; }
     void setPicture(const QString &icon, Picture picture) override { pictures[icon] = picture; }
     QChar separator() const override;
+    void clearChoice(const QString &name) override { choices.remove(name); }
 };
+
+// What a page's "clear" does: its fields emptied, its result icons blanked,
+// its choices cleared, in that order. Results keep their texts.
+struct Reset {
+    QStringList fields = {};
+    QStringList icons = {};
+    QStringList choices = {};
+};
+void reset(const Reset &reset, Surface &surface);
 
 } // namespace tes::calc

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace tes::calc {
 
@@ -59,6 +60,84 @@ void CalcRun::add(std::vector<Step> moreSteps, std::vector<IconRow> moreIcons)
     std::stable_sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) { return a.number < b.number; });
     for (IconRow &i : moreIcons)
         icons.push_back(std::move(i));
+}
+
+bool Interval::holds(double value) const
+{
+    const bool afterFrom = fromIncluded ? value >= from : value > from;
+    const bool beforeTo = toIncluded ? value <= to : value < to;
+    return afterFrom && beforeTo;
+}
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+} // namespace
+
+Interval below(double limit) { return {-kInf, limit, true, false}; }
+Interval atMost(double limit) { return {-kInf, limit, true, true}; }
+Interval above(double limit) { return {limit, kInf, false, true}; }
+Interval atLeast(double limit) { return {limit, kInf, true, true}; }
+Interval between(double lo, double hi) { return {lo, hi, true, true}; }
+Interval fromUpTo(double lo, double hi) { return {lo, hi, true, false}; }
+Interval exactly(double value) { return {value, value, true, true}; }
+Interval anyValue() { return {}; }
+
+Grade Scale::grade() const
+{
+    return [scale = *this](double shown, const Values &v) {
+        if (scale.bySex && v.sex() == Sex::None)
+            return scale.noSex;
+        const bool female = scale.bySex && v.sex() == Sex::Female;
+        const double value = scale.of ? scale.of(shown, v) : shown;
+        for (const Band &band : scale.bands) {
+            const Interval &where = female && band.female ? *band.female : band.where;
+            if (where.holds(value))
+                return band.picture;
+        }
+        return scale.otherwise;
+    };
+}
+
+QStringList Scale::lines() const
+{
+    QStringList all;
+    for (const Band &band : bands)
+        all << band.lines;
+    return all;
+}
+
+Scale normalRange(const QString &lo, const QString &hi, const QString &unit)
+{
+    bool loRead = false;
+    bool hiRead = false;
+    const double from = lo.toDouble(&loRead);
+    const double to = hi.toDouble(&hiRead);
+    if (!loRead || !hiRead)
+        throw std::logic_error("a normal range that is not a number: " + lo.toStdString() + "-" + hi.toStdString());
+    return normalRange(from, to, QStringLiteral("Норма: ") + lo + u'-' + hi + unit);
+}
+
+Scale normalRange(double lo, double hi, const QString &line)
+{
+    return {.bands = {{.picture = Picture::Below, .where = below(lo)},
+                      {.picture = Picture::Normal, .where = between(lo, hi), .lines = {line}},
+                      {.picture = Picture::Above, .where = above(hi)}}};
+}
+
+Scale onePicture(Picture picture) { return {.bands = {{.picture = picture, .where = anyValue()}}}; }
+
+QString Indicator::hint() const { return (scale.lines() + notes).join(u'\n'); }
+
+IconRow Indicator::iconRow() const { return {icon, label, scale.grade()}; }
+
+std::vector<IconRow> iconRows(const std::vector<Indicator> &indicators)
+{
+    std::vector<IconRow> rows;
+    for (const Indicator &indicator : indicators) {
+        if (!indicator.icon.isEmpty() && indicator.scale.graded())
+            rows.push_back(indicator.iconRow());
+    }
+    return rows;
 }
 
 void run(const CalcRun &calcRun, Surface &surface)

@@ -20,6 +20,8 @@
 #include "framework/core/calc.h"
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace tes::calc {
@@ -50,6 +52,88 @@ struct CalcRun {
     // Adds the rows of one page; steps keep the order of their numbers.
     void add(std::vector<Step> moreSteps, std::vector<IconRow> moreIcons);
 };
+
+// ---- Indicators ----
+//
+// A result of the run declared as one row: its label and caption, its icon,
+// the step that writes it, the bands of its icon and its hint. The icon's
+// picture and the hint's lines both come from the bands: a band holds where
+// a value lies, the picture it shows there and the hint lines it stands for;
+// lines that say more than a band are the row's notes, after the bands'
+// lines.
+
+// Where a band holds: from `from` to `to`, each end included or not.
+struct Interval {
+    double from = -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+    bool fromIncluded = true;
+    bool toIncluded = true;
+
+    bool holds(double value) const;
+};
+Interval below(double limit);            // value < limit
+Interval atMost(double limit);           // value ≤ limit
+Interval above(double limit);            // value > limit
+Interval atLeast(double limit);          // value ≥ limit
+Interval between(double lo, double hi);  // lo ≤ value ≤ hi
+Interval fromUpTo(double lo, double hi); // lo ≤ value < hi
+Interval exactly(double value);
+Interval anyValue();
+
+struct Band {
+    Picture picture = Picture::Blank;
+    Interval where = {};
+    // Where it holds for a woman, when the sexes differ (see Scale::bySex).
+    std::optional<Interval> female = {};
+    QStringList lines = {}; // the hint lines it stands for
+};
+
+// The bands of an icon. The first band that holds gives the picture;
+// `otherwise` when none does. No bands: the icon is never graded.
+struct Scale {
+    std::vector<Band> bands = {};
+    Picture otherwise = Picture::Blank;
+    // Bands by sex: a man's `where`, a woman's `female` (else `where`);
+    // `noSex` when no sex is chosen.
+    bool bySex = false;
+    Picture noSex = Picture::Blank;
+    // The value graded, from the shown one (e.g. per kilogram of weight).
+    std::function<double(double shown, const Values &)> of = {};
+
+    bool graded() const { return !bands.empty(); }
+    Grade grade() const;
+    // The bands' hint lines, band by band.
+    QStringList lines() const;
+};
+
+// The common normal range, from the numbers as the hint writes them:
+// Below under `lo`, Normal from `lo` to `hi` inclusive, Above over `hi`; the
+// Normal band's line "Норма: <lo>-<hi><unit>" (`unit` with its own leading
+// space, if any).
+Scale normalRange(const QString &lo, const QString &hi, const QString &unit);
+// The same bands with a hint line of another form.
+Scale normalRange(double lo, double hi, const QString &line);
+// One picture whatever the value.
+Scale onePicture(Picture picture);
+
+struct Indicator {
+    QString label = {};
+    QString caption = {};
+    QString icon = {}; // empty: none
+    int step = 0;      // the step of the run that writes the label
+    // The frame or block of the result page it sits in, in row order.
+    QString block = {};
+    Scale scale = {};
+    QStringList notes = {};
+
+    // The hint of its icon: the bands' lines, then the notes, one per line.
+    QString hint() const;
+    // Its row of the icon pass (only for an icon whose scale grades).
+    IconRow iconRow() const;
+};
+
+// The icon rows of the indicators whose icons are graded, in their order.
+std::vector<IconRow> iconRows(const std::vector<Indicator> &indicators);
 
 // Runs the steps, then the icon pass. Raises the first error after the run
 // has finished as described above.

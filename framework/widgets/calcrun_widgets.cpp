@@ -2,6 +2,8 @@
 
 #include "framework/widgets/textbox.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,5 +131,37 @@ void WidgetSurface::setPicture(const QString &icon, calc::Picture picture)
     box->copyPicture(*source->second);
     box->setMeaning(picture);
 }
+
+void WidgetSurface::clearField(const QString &name)
+{
+    auto *edit = qobject_cast<QLineEdit *>(widget(name));
+    if (!edit)
+        fault("the page empties a control that is not an edit field", name);
+    edit->clear();
+}
+
+void WidgetSurface::clearChoice(const QString &name)
+{
+    QWidget *w = widget(name);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    const QList<QRadioButton *> items = w->findChildren<QRadioButton *>();
+    if (items.isEmpty())
+        fault("the page clears a choice of a control that offers none", name);
+    // An exclusive group keeps one button checked: it lets go for a moment.
+    for (QRadioButton *item : items) {
+        QButtonGroup *group = item->group();
+        const bool exclusive = group && group->exclusive();
+        if (exclusive)
+            group->setExclusive(false);
+        item->setChecked(false);
+        if (exclusive)
+            group->setExclusive(true);
+    }
+}
+
+void WidgetSurface::setHint(const QString &name, const QString &hint) { widget(name)->setToolTip(hint); }
 
 } // namespace tes

@@ -44,6 +44,8 @@ private:
 //   lines:      QPlainTextEdit; lines go after the last line appended since
 //               clearLines (after its content when it was never cleared)
 //   setPicture: ImageBox, copying the palette image of the picture
+//   clearField: QLineEdit; clearChoice: QComboBox, or the QRadioButtons
+//               below the named group
 class WidgetSurface : public calc::Surface {
 public:
     explicit WidgetSurface(QWidget *root, std::map<calc::Picture, const ImageBox *> palette = {});
@@ -58,6 +60,13 @@ public:
     void clearLines(const QString &memo) override;
     void appendLine(const QString &memo, const QString &line) override;
     void setPicture(const QString &icon, calc::Picture picture) override;
+    // A line edit cleared as its own clear() does (its undo history kept).
+    void clearField(const QString &name) override;
+    // A selector's item, or every radio button of the named group, unchosen.
+    void clearChoice(const QString &name) override;
+
+    // The tool-tip hint of a control (found once, as every control).
+    void setHint(const QString &name, const QString &hint);
 
 private:
     QWidget *widget(const QString &name) const;

@@ -1,6 +1,6 @@
 #pragma once
 // Declared content of the calculators screen: the input page and the result
-// pages' panels and hints (the rows of the calculation run are in
+// pages' frames (the indicators, their steps and hints are in
 // rules/calculation.h).
 
 #include "framework/widgets/calcpanels.h"
@@ -50,16 +50,11 @@ extern const QStringList kSexItems;
 // ---- Result pages ----
 
 // A result label with its caption and, for most, an icon; frames of them.
+// A frame's panels are the indicators of its block (rules/calculation.h),
+// in their order.
 using tes::ResultFrame;
 using tes::ResultPanel;
-
-// Tool-tip hints of a page's icons and selectors, assigned on activation.
-struct ControlHint {
-    QString control;
-    QStringList lines;
-};
-// The joined text of a hint's lines.
-QString hintText(const QStringList &lines);
+std::vector<ResultPanel> panelsIn(const std::vector<calc::Indicator> &indicators, const QString &block);
 
 // "Общие + ОАК + БХ:": general data (anthropometry and circulation), the
 // red cell, liver and leucocyte indices, and the electrolytes with plasma
@@ -70,31 +65,25 @@ struct GeneralFrames {
     ResultFrame electrolytes; // its panels sit beside its inner frames
 };
 GeneralFrames generalFrames();
-std::vector<ControlHint> generalHints();
 
 // "Моча:": one frame of panels in three columns.
 ResultFrame urineResultFrame();
-std::vector<ControlHint> urineHints();
 
 std::vector<ResultFrame> bloodVolumeFrames();
-std::vector<ControlHint> bloodVolumeHints();
-// Every result page's hints.
-std::vector<ControlHint> activationHints();
 
-// The McClure-Aldrich blister test.
-struct BlisterItem {
-    QString item;
-    QString volume; // Label107
-    QString degree; // Label140
-};
-struct BlisterTest {
+// The frame of the McClure-Aldrich blister test (its reaction is
+// blisterTest()).
+struct BlisterFrame {
     QString frameName;
     QString frameCaption;
     QString prompt;
     QString volumeCaption;
     QString degreeCaption;
-    std::vector<BlisterItem> items;
 };
-BlisterTest blisterTest();
+BlisterFrame blisterFrame();
+
+// What "Очистить!" does: every field of the screen emptied (the input page's
+// and the converters'), every result icon blanked, the sex unchosen.
+calc::Reset screenReset();
 
 } // namespace tes::calculators

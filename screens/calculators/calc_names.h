@@ -147,6 +147,15 @@ inline const QString nuclearIntoxicationIndexIcon = QStringLiteral("Image30");
 inline const QString ionisedCalciumIcon = QStringLiteral("Image31");
 inline const QString plasmaOsmolarityIcon = QStringLiteral("Image32");
 inline const QString aldosteroneIcon = QStringLiteral("Image33");
+inline const QString generalResultsFrame = QStringLiteral("GroupBoxGeneral");
+inline const QString anthropometryFrame = QStringLiteral("GroupBoxAnthropometry");
+inline const QString circulationFrame = QStringLiteral("GroupBoxCirculation");
+inline const QString bloodIndicesFrame = QStringLiteral("GroupBoxBloodIndices");
+inline const QString electrolyteResultsFrame = QStringLiteral("GroupBoxElectrolytes");
+inline const QString potassiumFrame = QStringLiteral("GroupBoxPotassium");
+inline const QString sodiumFrame = QStringLiteral("GroupBoxSodium");
+inline const QString chlorideFrame = QStringLiteral("GroupBoxChloride");
+inline const QString calciumFrame = QStringLiteral("GroupBoxCalcium");
 // Urine page
 inline const QString urineOsmolality = QStringLiteral("Label157");
 inline const QString urineOsmoticPressure = QStringLiteral("Label159");
@@ -186,6 +195,7 @@ inline const QString sodiumExcretionFractionIcon = QStringLiteral("Image67");
 inline const QString potassiumClearanceIcon = QStringLiteral("Image68");
 inline const QString potassiumExcretionFractionIcon = QStringLiteral("Image69");
 inline const QString creatinineHeightIndexIcon = QStringLiteral("Image70");
+inline const QString urineResultsFrame = QStringLiteral("GroupBoxUrineResults");
 // Blood volume and protein page
 inline const QString bufferBases = QStringLiteral("Label128");
 inline const QString baseExcess = QStringLiteral("Label130");
@@ -247,6 +257,8 @@ inline const QString proteinDeficitFrame = QStringLiteral("GroupBox8");
 inline const QString acidBaseFrame = QStringLiteral("GroupBox9");
 inline const QString waterFrame = QStringLiteral("GroupBox10");
 inline const QString mcClureAldrichFrame = QStringLiteral("GroupBox11");
+// The heading over the sodium bicarbonate doses in "КЩС:"
+inline const QString bicarbonateHeading = QStringLiteral("LabelBicarbonateHeading");
 // Drug infusion rate converters
 inline const QString mcgKgMinPage = QStringLiteral("TabSheet7");
 inline const QString mgKgHourPage = QStringLiteral("TabSheet8");

@@ -7,6 +7,7 @@
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/looks.h"
+#include "framework/widgets/reaction.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
 #include "screens/calculators/calc_data.h"
@@ -54,15 +55,6 @@ const PaletteImage kPalette[] = {
     {names::infoPicture, calc::Picture::Info, false},     {names::blankPicture, calc::Picture::Blank, false},
     {names::emptyPicture, calc::Picture::Blank, true},
 };
-
-bool isPaletteImage(const QString &name)
-{
-    for (const PaletteImage &p : kPalette) {
-        if (name == p.name)
-            return true;
-    }
-    return false;
-}
 
 QPolygonF star(QPointF centre, double outer, double inner)
 {
@@ -170,8 +162,11 @@ TForm12::TForm12(QWidget *parent) : SectionScreen(names::screen, kCaption, QSize
     installClickToEmpty(this, calculators::clickToEmpty());
 
     run_ = calculators::calculationRun();
+    reset_ = calculators::screenReset();
+    hints_ = calculators::resultHints();
     surface_ = std::make_unique<WidgetSurface>(this, palette_);
     surface_->bindChoice(names::sex, [this] { return static_cast<int>(sex()); });
+    bindReaction(this, calculators::blisterTest());
 
     pageControl1->setCurrentIndex(0);
     pageControl2_->setCurrentIndex(0);
@@ -259,8 +254,6 @@ void TForm12::buildPalette(QWidget *page)
         image->move(0, 0);
         image->setVisible(p.visible);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (p.name == names::emptyPicture)
-            emptyPicture_ = image;
         // The first image of each picture serves the run (Image71 blanks).
         palette_.try_emplace(p.picture, image);
     }
@@ -314,21 +307,17 @@ void TForm12::buildBloodVolumePage(QWidget *page)
     layout->addWidget(makeResultFrame(frames[2]), 1, 1);
     layout->addWidget(makeResultFrame(frames[3]), 1, 2);
 
-    const calculators::BlisterTest test = calculators::blisterTest();
+    const calculators::BlisterFrame test = calculators::blisterFrame();
     QGroupBox *blister = makeGroup(test.frameName, test.frameCaption);
     auto *grid = new QGridLayout(blister);
-    QStringList items;
-    for (const calculators::BlisterItem &item : test.items)
-        items << item.item;
-    comboBox1_ = new Selector(names::blisterTime, items, test.prompt, blister);
-    grid->addWidget(comboBox1_, 0, 0, 1, 2);
+    grid->addWidget(new Selector(names::blisterTime, calculators::blisterTest().items(), test.prompt, blister), 0, 0, 1,
+                    2);
     grid->addWidget(makeCaptionFor(names::blisterInfusionVolume, test.volumeCaption), 1, 0);
     grid->addWidget(makeResultLabel(names::blisterInfusionVolume), 1, 1);
     grid->addWidget(makeCaptionFor(names::dehydrationDegree, test.degreeCaption), 2, 0);
     grid->addWidget(makeResultLabel(names::dehydrationDegree), 2, 1);
     layout->addWidget(blister, 2, 1, 1, 2);
     layout->setRowStretch(3, 1);
-    connect(comboBox1_, &Selector::choiceChanged, this, &TForm12::ComboBox1Change);
 }
 
 calc::Sex TForm12::sex() const
@@ -349,45 +338,15 @@ void TForm12::BitBtn1Click()
     runHandler([this] { calc::run(run_, *surface_); });
 }
 
-void TForm12::BitBtn2Click()
-{
-    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
-        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
-            edit->clear();
-    }
-    for (ImageBox *image : findChildren<ImageBox *>()) {
-        if (!isPaletteImage(image->objectName()))
-            image->copyPicture(*emptyPicture_);
-    }
-    sexChoice_->setExclusive(false);
-    for (QAbstractButton *item : sexChoice_->buttons())
-        item->setChecked(false);
-    sexChoice_->setExclusive(true);
-}
-
-void TForm12::ComboBox1Change()
-{
-    const int position = comboBox1_->position();
-    const std::vector<calculators::BlisterItem> items = calculators::blisterTest().items;
-    if (position < 0 || position >= static_cast<int>(items.size()))
-        return;
-    findChild<QLabel *>(names::blisterInfusionVolume)->setText(items[static_cast<std::size_t>(position)].volume);
-    findChild<QLabel *>(names::dehydrationDegree)->setText(items[static_cast<std::size_t>(position)].degree);
-}
+void TForm12::BitBtn2Click() { calc::reset(reset_, *surface_); }
 
 void TForm12::FormActivate()
 {
     applyHintLook();
     // The hint time holds for every control of the application.
     setHintTime(kHintTimeMs);
-    if (activationHints_.empty()) {
-        for (const calculators::ControlHint &hint : calculators::activationHints())
-            if (auto *control = findChild<QWidget *>(hint.control))
-                activationHints_.emplace_back(control, calculators::hintText(hint.lines));
-    }
-    for (const auto &[control, hint] : activationHints_)
-        if (control)
-            control->setToolTip(hint);
+    for (const calculators::ControlHint &hint : hints_)
+        surface_->setHint(hint.control, hint.text);
 }
 
 void TForm12::changeEvent(QEvent *event)

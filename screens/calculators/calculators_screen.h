@@ -5,11 +5,10 @@
 
 #include "framework/core/calcrun.h"
 #include "framework/widgets/screen.h"
+#include "screens/calculators/rules/calculation.h"
 
-#include <QPointer>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -19,7 +18,6 @@ class QTabWidget;
 namespace tes {
 
 class ImageBox;
-class Selector;
 class WidgetSurface;
 
 class TForm12 : public SectionScreen {
@@ -31,10 +29,9 @@ public:
     // "Расчет": shows "Общие + ОАК + БХ:" and runs the calculation.
     void BitBtn1Click();
     // "Очистить!": empties every field of the screen, blanks every result
-    // icon, clears the sex choice.
+    // icon, clears the sex choice (calculators::screenReset). The
+    // McClure-Aldrich selector answers at once (calculators::blisterTest).
     void BitBtn2Click();
-    // The McClure-Aldrich selector answers at once.
-    void ComboBox1Change();
     // Tool-tip colour and time for the whole application, and the hints of
     // the result icons.
     void FormActivate();
@@ -54,14 +51,13 @@ private:
     QTabWidget *pageControl2_ = nullptr;
     QWidget *tabSheet4_ = nullptr;
     QButtonGroup *sexChoice_ = nullptr;
-    Selector *comboBox1_ = nullptr;
     std::map<calc::Picture, const ImageBox *> palette_;
-    const ImageBox *emptyPicture_ = nullptr; // Image72
     calc::CalcRun run_;
+    calc::Reset reset_;
+    // The hints the result pages take at activation; the surface finds each
+    // control once.
+    std::vector<calculators::ControlHint> hints_;
     std::unique_ptr<WidgetSurface> surface_;
-    // The controls that take a hint at activation, with their hint, found
-    // once: searching the screen for each took longer than the rest.
-    std::vector<std::pair<QPointer<QWidget>, QString>> activationHints_;
 };
 
 } // namespace tes

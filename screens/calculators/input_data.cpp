@@ -1,8 +1,8 @@
 // The input page of the calculators screen: its framed fields, their captions
-// and hint; and the whole calculation run and the hints of the result pages,
-// put together from every result page's rows.
+// and hint; and what "Очистить!" resets, from the declared fields and icons.
 
 #include "screens/calculators/calc_data.h"
+#include "screens/calculators/rules/infusion_rates.h"
 
 namespace tes::calculators {
 
@@ -97,12 +97,32 @@ InputFrame urineFrame()
             {}};
 }
 
-std::vector<ControlHint> activationHints()
+namespace {
+void addFields(const InputFrame &frame, QStringList &fields)
 {
-    std::vector<ControlHint> hints = generalHints();
-    for (std::vector<ControlHint> page : {bloodVolumeHints(), urineHints()})
-        hints.insert(hints.end(), page.begin(), page.end());
-    return hints;
+    for (const std::vector<InputField> &column : frame.columns) {
+        for (const InputField &field : column)
+            fields << field.edit;
+    }
+    for (const InputFrame &inner : frame.inner)
+        addFields(inner, fields);
+}
+} // namespace
+
+calc::Reset screenReset()
+{
+    calc::Reset reset{.choices = {names::sex}};
+    for (const InputFrame &frame : {generalDataFrame(), bloodCountFrame(), chemistryFrame(), urineFrame()})
+        addFields(frame, reset.fields);
+    for (const InfusionConverter &converter : infusionConverters()) {
+        for (const InfusionInput &input : converter.inputs)
+            reset.fields << input.field;
+    }
+    for (const calc::Indicator &indicator : indicators()) {
+        if (!indicator.icon.isEmpty())
+            reset.icons << indicator.icon;
+    }
+    return reset;
 }
 
 } // namespace tes::calculators

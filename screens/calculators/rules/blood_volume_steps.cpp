@@ -15,10 +15,13 @@
 
 namespace tes::calculators {
 
+using calc::above;
+using calc::below;
+using calc::between;
 using calc::fixed;
+using calc::normalRange;
 using calc::Output;
 using calc::Picture;
-using calc::range;
 using calc::Step;
 using calc::step;
 using calc::Values;
@@ -47,6 +50,22 @@ constexpr double kCellsOverPlasmaFemale = 38.0 / 62.0;
 
 // Creatinine typed in mmol/l to mg/dl: 88.4 µmol/l per mg/dl.
 constexpr double kMicromolPerMgDl = 88.4;
+
+const QStringList kTotalProteinNotes = {
+    "Повышение: гипериммуноглобулинемия, активный хронический гепатит, эксикоз",
+    "Уменьшение: потеря белка (сепсис, ожоги, гастроэнтеропатия, нефротический синдром), снижение синтеза белка (тяж. "
+    "белковая недостаточность, хр. заболевания печени)"};
+const QStringList kAlbuminNotes = {
+    "Повышение: избыточное введение альбумина",
+    "Снижение: снижение синтеза и повышение катаболизма альбуминов (эндогенная интоксикация, тяж. инфекции, "
+    "панкреатит, диффузные поражения печени, кахексия, кишеч. непроходимость), потери альбумина"};
+
+// A scale graded on the value per kilogram of the weight typed.
+calc::Scale perKilogram(calc::Scale scale)
+{
+    scale.of = [](double value, const Values &v) { return fdiv(value, v(names::weight)); };
+    return scale;
+}
 
 } // namespace
 
@@ -244,23 +263,183 @@ std::vector<Step> bloodVolumeSteps()
     return steps;
 }
 
-std::vector<calc::IconRow> bloodVolumeIcons()
+std::vector<calc::Indicator> bloodVolumeIndicators()
 {
     return {
-        // Circulating red cells per kilogram.
-        {names::redCellVolumeIcon, names::redCellVolume,
-         [](double value, const Values &v) { return range(24, 34)(fdiv(value, v(names::weight)), v); }},
-        {names::haematocritByRedCellsIcon, names::haematocritByRedCells,
-         calc::bySex(range(42, 52), range(38, 46), calc::always(Picture::Blank))},
-        {names::proteinByHaematocritIcon, names::proteinByHaematocrit, range(60, 78)},
-        {names::albuminByHaematocritIcon, names::albuminByHaematocrit, range(30, 55)},
-        {names::oncoticPressureIcon, names::oncoticPressure, range(21, 25)},
-        {names::albuminByRedCellsIcon, names::albuminByRedCells, range(30, 55)},
-        {names::proteinByRedCellsIcon, names::proteinByRedCells, range(60, 78)},
-        {names::creatinineClearanceIcon, names::creatinineClearance, range(80, 160)},
-        {names::bufferBasesIcon, names::bufferBases, range(40, 60)},
-        {names::baseExcessIcon, names::baseExcess, range(-3, 2.5)},
-        {names::standardBicarbonateIcon, names::standardBicarbonate, range(22, 26)},
+        {.label = names::bloodVolumeShare,
+         .caption = "Весовая часть ОЦК по гематокриту:",
+         .icon = names::bloodVolumeShareIcon,
+         .step = 24,
+         .block = names::bloodVolumeFrame},
+        {.label = names::bloodVolume,
+         .caption = "ОЦК фактически (мл):",
+         .icon = names::bloodVolumeIcon,
+         .step = 25,
+         .block = names::bloodVolumeFrame,
+         .notes = {"Увеличение: гипергидратация, хр. сердечная недостаточность, почечная недостаточность, гипертермия, "
+                   "гиперальдостеронизм, эндо- и экзотоксикозы, беременность",
+                   "Уменьшение: шок различного генеза, крово- и плазмопотеря, дегидратация, диарея, тяжелая рвота"}},
+        {.label = names::redCellVolume,
+         .caption = "Объем циркулирующих эритроцитов (мл):",
+         .icon = names::redCellVolumeIcon,
+         .step = 26,
+         .block = names::bloodVolumeFrame,
+         .scale = perKilogram(normalRange("24", "34", " мл\\кг."))},
+        {.label = names::redCellLoss,
+         .caption = "Объем потерянных эритроцитов (мл):",
+         .icon = names::redCellLossIcon,
+         .step = 27,
+         .block = names::bloodVolumeFrame},
+        {.label = names::plasmaVolume,
+         .caption = "Объем плазмы (мл):",
+         .icon = names::plasmaVolumeIcon,
+         .step = 28,
+         .block = names::bloodVolumeFrame},
+        {.label = names::dueBloodVolume,
+         .caption = "Должный ОЦК (мл):",
+         .icon = names::dueBloodVolumeIcon,
+         .step = 29,
+         .block = names::bloodVolumeFrame},
+        {.label = names::bloodVolumeDeficit,
+         .caption = "Дефицит ОЦК (мл):",
+         .icon = names::bloodVolumeDeficitIcon,
+         .step = 30,
+         .block = names::bloodVolumeFrame},
+        {.label = names::bloodLossByHaematocrit,
+         .caption = "Объем кровопотери по Ht (мл):",
+         .step = 31,
+         .block = names::bloodVolumeFrame},
+        {.label = names::bloodLossByHaemoglobin,
+         .caption = "Объем кровопотери по Hb (мл):",
+         .step = 32,
+         .block = names::bloodVolumeFrame},
+        {.label = names::globularVolume,
+         .caption = "Глобулярный объем (мл\\кг):",
+         .icon = names::globularVolumeIcon,
+         .step = 33,
+         .block = names::bloodVolumeFrame},
+        // No sex chosen: no range to judge by, the icon is blanked.
+        {.label = names::haematocritByRedCells,
+         .caption = "Гематокрит (%):",
+         .icon = names::haematocritByRedCellsIcon,
+         .step = 34,
+         .block = names::bloodVolumeFrame,
+         .scale = {.bands = {{.picture = Picture::Below, .where = below(42), .female = below(38)},
+                             {.picture = Picture::Normal,
+                              .where = between(42, 52),
+                              .female = between(38, 46),
+                              .lines = {"Норма: (М: 42-52%) (Ж: 38-46%)"}},
+                             {.picture = Picture::Above, .where = above(52), .female = above(46)}},
+                   .bySex = true},
+         .notes = {"Повышение: гипогидратация, тахипноэ, ИВЛ, плазморея, диуретики, восполнение кровопотери избыточным "
+                   "кол-вом эритроцитар. массы",
+                   "Уменьшение: ОПН, избыточная инфузия коллоидных и кристаллоидных р-ов, управляемая гемодилюция"}},
+        {.label = names::plasmaDeficit,
+         .caption = "Дефицит плазмы по Ht(%) в % (исходное 100%):",
+         .step = 35,
+         .block = names::bloodVolumeFrame},
+        {.label = names::proteinByHaematocrit,
+         .caption = "Общий белок по Ht (г\\л):",
+         .icon = names::proteinByHaematocritIcon,
+         .step = 37,
+         .block = names::proteinFrame,
+         .scale = normalRange("60", "78", "г\\л."),
+         .notes = kTotalProteinNotes},
+        {.label = names::albuminByHaematocrit,
+         .caption = "Альбумин по Ht (г\\л):",
+         .icon = names::albuminByHaematocritIcon,
+         .step = 37,
+         .block = names::proteinFrame,
+         .scale = normalRange("30", "55", "г\\л."),
+         .notes = kAlbuminNotes},
+        {.label = names::proteinByRedCells,
+         .caption = "Общий белок по Er (г\\л):",
+         .icon = names::proteinByRedCellsIcon,
+         .step = 38,
+         .block = names::proteinFrame,
+         .scale = normalRange("60", "78", "г\\л."),
+         .notes = kTotalProteinNotes},
+        {.label = names::albuminByRedCells,
+         .caption = "Альбумин по Er (г\\л):",
+         .icon = names::albuminByRedCellsIcon,
+         .step = 38,
+         .block = names::proteinFrame,
+         .scale = normalRange("30", "55", "г\\л."),
+         .notes = kAlbuminNotes},
+        {.label = names::oncoticPressure,
+         .caption = "Коллоид.-онкотическое давление (мм.рт.ст.):",
+         .icon = names::oncoticPressureIcon,
+         .step = 39,
+         .block = names::proteinFrame,
+         .scale = normalRange("21", "25", " мм.рт.ст.")},
+        {.label = names::creatinineClearance,
+         .caption = "Клиренс креатинина (мл\\мин):",
+         .icon = names::creatinineClearanceIcon,
+         .step = 42,
+         .block = names::proteinFrame,
+         .scale = normalRange("80", "160", " мл\\мин."),
+         .notes = {"Показатель используется для определения дозы антибиотиков при почечной недостаточности!"}},
+        {.label = names::albuminVolume,
+         .caption = "Объем альбумина 10% (мл):",
+         .step = 40,
+         .block = names::proteinDeficitFrame},
+        {.label = names::proteinVolume,
+         .caption = "Объем протеина (мл):",
+         .step = 40,
+         .block = names::proteinDeficitFrame},
+        {.label = names::nativePlasmaVolume,
+         .caption = "Объем нативной плазмы (мл):",
+         .step = 41,
+         .block = names::proteinDeficitFrame},
+        {.label = names::bufferBases,
+         .caption = "Буферные системы - ВВ (ммоль\\л):",
+         .icon = names::bufferBasesIcon,
+         .step = 17,
+         .block = names::acidBaseFrame,
+         .scale = normalRange("40", "60", " ммоль\\л.")},
+        // The hint writes the upper end as "(+2.5)".
+        {.label = names::baseExcess,
+         .caption = "Избыток оснований - ВЕ (ммоль\\л):",
+         .icon = names::baseExcessIcon,
+         .step = 17,
+         .block = names::acidBaseFrame,
+         .scale = normalRange(-3, 2.5, "Норма: -3-(+2.5)")},
+        {.label = names::standardBicarbonate,
+         .caption = "Стандартный бикарбонат - SB (ммоль\\л):",
+         .icon = names::standardBicarbonateIcon,
+         .step = 43,
+         .block = names::acidBaseFrame,
+         .scale = normalRange("22", "26", " ммоль\\л.")},
+        {.label = names::bicarbonate84ByBaseExcess,
+         .caption = "V (8,4% NaHCO3) по ВЕ мл.:",
+         .step = 44,
+         .block = names::bicarbonateHeading},
+        {.label = names::bicarbonate5ByBaseExcess,
+         .caption = "V (5% NaHCO3) по ВЕ мл.:",
+         .step = 44,
+         .block = names::bicarbonateHeading},
+        {.label = names::bicarbonate84ByBicarbonate,
+         .caption = "V (8,4% NaHCO3) по SB мл.:",
+         .step = 45,
+         .block = names::bicarbonateHeading},
+        {.label = names::totalWater, .caption = "V общей воды организма (л.):", .step = 21, .block = names::waterFrame},
+        {.label = names::extracellularWater,
+         .caption = "V внеклеточной воды (л):",
+         .step = 21,
+         .block = names::waterFrame},
+        {.label = names::normalWater,
+         .caption = "Нормальное содержание воды в организме (л):",
+         .step = 21,
+         .block = names::waterFrame},
+        {.label = names::actualWater,
+         .caption = "Фактическое содержание воды в организме (л):",
+         .step = 22,
+         .block = names::waterFrame},
+        {.label = names::waterDeficit, .caption = "Дефицит воды (л):", .step = 22, .block = names::waterFrame},
+        {.label = names::intracellularWater,
+         .caption = "V внутриклеточной воды (л):",
+         .step = 23,
+         .block = names::waterFrame},
     };
 }
 

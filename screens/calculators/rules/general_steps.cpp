@@ -13,10 +13,17 @@
 
 namespace tes::calculators {
 
+using calc::above;
+using calc::atLeast;
+using calc::atMost;
+using calc::below;
+using calc::exactly;
 using calc::fixed;
+using calc::fromUpTo;
 using calc::general;
+using calc::normalRange;
+using calc::onePicture;
 using calc::Picture;
-using calc::range;
 using calc::Step;
 using calc::step;
 using calc::Values;
@@ -26,37 +33,10 @@ namespace {
 // Potassium in a 7,5% potassium chloride solution, mmol/ml.
 constexpr double kPotassiumChlorideMmolPerMl = 1.0;
 
-// A grade by thresholds of its own: `above` when the value exceeds `limit`,
-// else `atOrBelow`.
-calc::Grade overLimit(double limit, Picture above, Picture atOrBelow)
-{
-    return [=](double value, const Values &) { return value > limit ? above : atOrBelow; };
-}
-
-// The body mass index of one sex: below, normal, borderline, above.
-calc::Grade bodyMassIndexBands(double normalFrom, double borderlineFrom, double aboveFrom)
-{
-    return [=](double value, const Values &) {
-        if (value < normalFrom)
-            return Picture::Below;
-        if (value < borderlineFrom)
-            return Picture::Normal;
-        if (value < aboveFrom)
-            return Picture::Borderline;
-        return Picture::Above;
-    };
-}
-
-// The Schmidt coefficient marks only a value above 0,9 or exactly 0; any
-// other value blanks the icon, so no earlier picture stays beside it.
-Picture gradeSchmidt(double value, const Values &)
-{
-    if (value > 0.9)
-        return Picture::Above;
-    if (value == 0)
-        return Picture::Normal;
-    return Picture::Blank;
-}
+const QStringList kRedCellSizeNotes = {
+    "Увеличение: Полицитемия вызванная тканевой гипоксией, шунтирование крови справа-налево",
+    "Снижение: Анемия, острая и хроническая кровопотеря, феохромоцитома, постельный режим, голодание, хроническая "
+    "азотемия"};
 
 } // namespace
 
@@ -310,42 +290,285 @@ std::vector<Step> generalSteps()
     return steps;
 }
 
-std::vector<calc::IconRow> generalIcons()
+std::vector<calc::Indicator> generalIndicators()
 {
     return {
-        {names::idealWeightIcon, names::idealWeight, calc::always(Picture::Normal)},
-        {names::bodyMassIndexIcon, names::bodyMassIndex,
-         calc::bySex(bodyMassIndexBands(20.7, 26.5, 27.9), bodyMassIndexBands(19.1, 25.9, 27.4),
-                     calc::always(Picture::Info))},
-        {names::weightLossIcon, names::weightLoss, calc::always(Picture::Info)},
-        {names::bodySurfaceIcon, names::bodySurface, calc::always(Picture::Info)},
-        {names::meanPressureIcon, names::meanPressure, range(70, 105)},
-        {names::pulsePressureIcon, names::pulsePressure, range(40, 60)},
-        {names::strokeVolumeIcon, names::strokeVolume, range(55, 90)},
-        {names::strokeIndexIcon, names::strokeIndex, range(30, 65)},
-        {names::minuteVolumeIcon, names::minuteVolume, range(4, 6)},
-        {names::shockIndexIcon, names::shockIndex, overLimit(0.8, Picture::Above, Picture::Normal)},
-        {names::kerdoIndexIcon, names::kerdoIndex, calc::always(Picture::Info)},
-        {names::compensationCoefficientIcon, names::compensationCoefficient,
-         overLimit(11, Picture::Normal, Picture::Below)},
-        {names::colourIndexIcon, names::colourIndex, range(0.86, 1.05)},
-        {names::cellHaemoglobinIcon, names::cellHaemoglobin, range(27, 33)},
-        {names::cellVolumeIcon, names::cellVolume, range(80, 100)},
-        {names::cellHaemoglobinConcentrationIcon, names::cellHaemoglobinConcentration, range(32.6, 37)},
-        {names::lorieCoefficientIcon, names::lorieCoefficient, range(8, 18.6)},
-        {names::schmidtCoefficientIcon, names::schmidtCoefficient, gradeSchmidt},
-        {names::ritisCoefficientIcon, names::ritisCoefficient, range(0.91, 1.75)},
-        {names::leucocyteIntoxicationIndexIcon, names::leucocyteIntoxicationIndex, range(0.3, 1.5)},
-        {names::leucocyteShiftIndexIcon, names::leucocyteShiftIndex, range(1.5, 2.5)},
-        {names::haematologicIntoxicationIndexIcon, names::haematologicIntoxicationIndex, range(0.6, 0.8)},
-        {names::lymphocyteIndexIcon, names::lymphocyteIndex, range(0.52, 0.62)},
-        {names::nonspecificToSpecificIcon, names::nonspecificToSpecific, range(9.5, 11.5)},
-        {names::delayedToImmediateIcon, names::delayedToImmediate, range(13, 23)},
-        {names::nuclearIntoxicationIndexIcon, names::nuclearIntoxicationIndex,
-         overLimit(0.3, Picture::Above, Picture::Normal)},
-        {names::ionisedCalciumIcon, names::ionisedCalcium, range(1.1, 1.3)},
-        {names::plasmaOsmolarityIcon, names::plasmaOsmolarity, range(280, 293)},
-        {names::aldosteroneIcon, names::aldosterone, range(40, 90)},
+        {.label = names::idealWeight,
+         .caption = "Нормальная масса тела:",
+         .icon = names::idealWeightIcon,
+         .step = 1,
+         .block = names::anthropometryFrame,
+         .scale = onePicture(Picture::Normal),
+         .notes = {"Определение по формуле Лоренса"}},
+        {.label = names::bodySurface,
+         .caption = "Площадь поверхности тела:",
+         .icon = names::bodySurfaceIcon,
+         .step = 2,
+         .block = names::anthropometryFrame,
+         .scale = onePicture(Picture::Info),
+         .notes = {"У мужчин в среднем 1.9!", "У женщин в среднем 1.6"}},
+        // The shown texts and the thresholds differ: the text calls 26.4 (a woman 25.8) both normal and
+        // borderline, and 27.8 (27.3) both borderline and overweight; the icon turns borderline at 26.5
+        // (25.9) and overweight at 27.9 (27.4), and tells overweight from obesity apart not at all.
+        {.label = names::bodyMassIndex,
+         .caption = "Индекс массы тела:",
+         .icon = names::bodyMassIndexIcon,
+         .step = 2,
+         .block = names::anthropometryFrame,
+         .scale = {.bands = {{.picture = Picture::Below,
+                              .where = below(20.7),
+                              .female = below(19.1),
+                              .lines = {"Масса тела снижена (М: менее 20.7) (Ж: менее 19.1)"}},
+                             {.picture = Picture::Normal,
+                              .where = fromUpTo(20.7, 26.5),
+                              .female = fromUpTo(19.1, 25.9),
+                              .lines = {"Идеальный вес (М: 20.7-26.4) (Ж: 19.1-25.8)"}},
+                             {.picture = Picture::Borderline,
+                              .where = fromUpTo(26.5, 27.9),
+                              .female = fromUpTo(25.9, 27.4),
+                              .lines = {"Пограничные значения (М: 26.4-27.8) (Ж: 25.8-27.3)"}},
+                             {.picture = Picture::Above,
+                              .where = atLeast(27.9),
+                              .female = atLeast(27.4),
+                              .lines = {"Избыточный вес (М: 27.8-31.1) (Ж: 27.3-32.3)",
+                                        "Ожирение (М: более 31.1) (Ж: более 32.3)"}}},
+                   .bySex = true,
+                   .noSex = Picture::Info}},
+        {.label = names::weightLoss,
+         .caption = "Процент потери массы тела:",
+         .icon = names::weightLossIcon,
+         .step = 3,
+         .block = names::anthropometryFrame,
+         .scale = onePicture(Picture::Info),
+         .notes = {"Отрицательное значение - нет потери!"}},
+        {.label = names::meanPressure,
+         .caption = "Среднее АД.:",
+         .icon = names::meanPressureIcon,
+         .step = 4,
+         .block = names::circulationFrame,
+         .scale = normalRange("70", "105", " мм.рт.ст.")},
+        {.label = names::pulsePressure,
+         .caption = "Пульсовое давление:",
+         .icon = names::pulsePressureIcon,
+         .step = 4,
+         .block = names::circulationFrame,
+         .scale = normalRange("40", "60", " мм.рт.ст.")},
+        // The shown text and the threshold differ: the text gives 0.5 as the norm, the icon shows normal up to
+        // 0.8 inclusive. The blood loss lines are notes: the icon does not grade them.
+        {.label = names::shockIndex,
+         .caption = "Шоковый индекс:",
+         .icon = names::shockIndexIcon,
+         .step = 5,
+         .block = names::circulationFrame,
+         .scale = {.bands = {{.picture = Picture::Normal, .where = atMost(0.8), .lines = {"Норма: 0.5"}},
+                             {.picture = Picture::Above, .where = above(0.8)}}},
+         .notes = {"0.8: Объем кровопотери - 0.5 л.; Дефицит ОЦК - 10% ",
+                   "0.9-1.2: Объем кровопотери - 1л; Дефицит ОЦК - 25% ",
+                   "1.3-1.5: Объем кровопотери - 1.5 л.; Дефицит ОЦК - 30%",
+                   "1.6-2.0: Объем кровопотери - 2 л.; Дефицит ОЦК - 40%"}},
+        // "Норма (+5)-(+7)" is a note: the icon shows the information picture for any value.
+        {.label = names::kerdoIndex,
+         .caption = "Индекс Кердо:",
+         .icon = names::kerdoIndexIcon,
+         .step = 6,
+         .block = names::circulationFrame,
+         .scale = onePicture(Picture::Info),
+         .notes = {"Норма (+5)-(+7)", "Положительное значение - преобладание симпатического тонуса нервной системы",
+                   "Отрицательное значение - преобладание парасимпатического тонуса нервной системы"}},
+        {.label = names::strokeVolume,
+         .caption = "Ударный объем (мл):",
+         .icon = names::strokeVolumeIcon,
+         .step = 7,
+         .block = names::circulationFrame,
+         .scale = normalRange("55", "90", " мл."),
+         .notes = {"Увеличение - брадисистолия, активация симпато-адреналовой системы, увеличение преднагрузки, "
+                   "снижение постнагрузки!",
+                   "Уменьшение - тахикардия более 120 в мин., увеличение постнагрузки, снижение преднагрузки, ОИМ, "
+                   "стеноз аоратального и митр."}},
+        {.label = names::strokeIndex,
+         .caption = "Ударный индекс (мл\\м2):",
+         .icon = names::strokeIndexIcon,
+         .step = 8,
+         .block = names::circulationFrame,
+         .scale = normalRange("30", "65", " ")},
+        {.label = names::minuteVolume,
+         .caption = "Минутный V сердца (л\\мин):",
+         .icon = names::minuteVolumeIcon,
+         .step = 9,
+         .block = names::circulationFrame,
+         .scale = normalRange("4", "6", " л\\мин"),
+         .notes =
+             {"Увеличение: гиповолемия, гипоксия легк. ст. или гиперкапния, тахикардия до 120, повышение метаболизма, "
+              "гипертиреоз, гипертермия",
+              "Уменьшение: острая кровопотеря более 25% ОЦК, ОИМ, брадикардия, снижение метаболизма, шок 3-4 степени"}},
+        // The notes' grades (10-9 down to 3-2) and the threshold differ: the icon shows normal above 11 and
+        // below at 11 and under.
+        {.label = names::compensationCoefficient,
+         .caption = "Коэффициент компенсации:",
+         .icon = names::compensationCoefficientIcon,
+         .step = 36,
+         .block = names::circulationFrame,
+         .scale = {.bands = {{.picture = Picture::Normal, .where = above(11)},
+                             {.picture = Picture::Below, .where = atMost(11)}}},
+         .notes = {"КК-характеризует степень напряжения компенсаторных механизмов, направленных на решение задачи "
+                   "жизнеобеспечения, т.е обеспечение тканей и клеток О2",
+                   "КК=10-9; Деф.ОЦК-9,5-14,7%", "КК=8-6; Деф.ОЦК-18,6-26,1%", "КК=5-4; Деф.ОЦК-32,8-39,9%",
+                   "КК=3-2; Деф.ОЦК-43,9-49,6%"}},
+        {.label = names::colourIndex,
+         .caption = "Цветной показатель:",
+         .icon = names::colourIndexIcon,
+         .step = 10,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("0.86", "1.05", " ")},
+        {.label = names::cellHaemoglobin,
+         .caption = "Среднее содержание Нb в Er:",
+         .icon = names::cellHaemoglobinIcon,
+         .step = 10,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("27", "33", " пг."),
+         .notes = kRedCellSizeNotes},
+        {.label = names::cellVolume,
+         .caption = "Средний объем эритроцита:",
+         .icon = names::cellVolumeIcon,
+         .step = 11,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("80", "100", " фл."),
+         .notes = kRedCellSizeNotes},
+        {.label = names::cellHaemoglobinConcentration,
+         .caption = "Средняя концентрация Hb в Er:",
+         .icon = names::cellHaemoglobinConcentrationIcon,
+         .step = 12,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("32.6", "37.0", " %Hb в Er"),
+         .notes = {"Увеличение: наследственный сфероцитоз", "Уменьшение: Железофефицитная анемия!"}},
+        {.label = names::lorieCoefficient,
+         .caption = "Коэф. Лорие:",
+         .icon = names::lorieCoefficientIcon,
+         .step = 59,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("8", "18.6", ""),
+         .notes = {"Используется для дифф. диагностики внесосудистого и сосудистого гемолиза!",
+                   "Уменьшение: гемолитическая анемия"}},
+        // The notes' ranges (5-10 … more than 50) and the thresholds differ: the icon marks only a value above
+        // 0.9 or exactly 0; any other value blanks it, so no earlier picture stays beside it.
+        {.label = names::schmidtCoefficient,
+         .caption = "Коэф. F.W.Schidt:",
+         .icon = names::schmidtCoefficientIcon,
+         .step = 60,
+         .block = names::bloodIndicesFrame,
+         .scale = {.bands = {{.picture = Picture::Above, .where = above(0.9)},
+                             {.picture = Picture::Normal, .where = exactly(0)}}},
+         .notes = {"5-10: метастазы в печень!", "10-30: механическая желтуха!", "30-50: цирроз печени!",
+                   "Более 50: гепатит!"}},
+        {.label = names::ritisCoefficient,
+         .caption = "Коэф. Ритиса:",
+         .icon = names::ritisCoefficientIcon,
+         .step = 61,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("0.91", "1.75", ""),
+         .notes = {"Более 1.46: в сочетании с соответствующей клинической картиной указывает на ОИМ!",
+                   "Менее 1.33: Поражение печени!"}},
+        {.label = names::leucocyteIntoxicationIndex,
+         .caption = "Лейкоцит. индекс интоксикац.:",
+         .icon = names::leucocyteIntoxicationIndexIcon,
+         .step = 64,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("0.3", "1.5", "")},
+        // The shown text and the threshold differ: the text gives "до 0.1" as the norm, the icon shows normal up
+        // to 0.3 inclusive (graded against the shown, rounded value).
+        {.label = names::nuclearIntoxicationIndex,
+         .caption = "Ядерный индекс интоксикации:",
+         .icon = names::nuclearIntoxicationIndexIcon,
+         .step = 65,
+         .block = names::bloodIndicesFrame,
+         .scale = {.bands = {{.picture = Picture::Normal, .where = atMost(0.3), .lines = {"Норма: до 0.1"}},
+                             {.picture = Picture::Above, .where = above(0.3)}}},
+         .notes = {"0.3-1.0: состояние больного средней степени тяжести", "Более 1.0: тяжелое состояние больного"}},
+        {.label = names::leucocyteShiftIndex,
+         .caption = "Индекс сдвига лейкоцитов:",
+         .icon = names::leucocyteShiftIndexIcon,
+         .step = 66,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("1.5", "2.5", ""),
+         .notes = {"Увеличение в 1.5-2 раза при остром инфаркте миокарда указывает на неблагоприятный исход!"}},
+        {.label = names::haematologicIntoxicationIndex,
+         .caption = "Гематолог. показатель интокс.:",
+         .icon = names::haematologicIntoxicationIndexIcon,
+         .step = 67,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("0.6", "0.8", "")},
+        {.label = names::lymphocyteIndex,
+         .caption = "Лимфоцитарный индекс:",
+         .icon = names::lymphocyteIndexIcon,
+         .step = 68,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("0.52", "0.62", "")},
+        {.label = names::nonspecificToSpecific,
+         .caption = "Неспецифическ\\специф.защита:",
+         .icon = names::nonspecificToSpecificIcon,
+         .step = 69,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("9.5", "11.5", "")},
+        {.label = names::delayedToImmediate,
+         .caption = "Чувствит. замедл.\\немедл. типа:",
+         .icon = names::delayedToImmediateIcon,
+         .step = 70,
+         .block = names::bloodIndicesFrame,
+         .scale = normalRange("13", "23", "")},
+        {.label = names::plasmaOsmolarity,
+         .caption = "Осмолярность плазмы (мосм\\кг\\Н2О):",
+         .icon = names::plasmaOsmolarityIcon,
+         .step = 19,
+         .block = names::electrolyteResultsFrame,
+         .scale = normalRange("280", "293", ""),
+         .notes = {"Увеличение: гипернатриемия, гипергликемия, гиперосмотическая некетонемическая кома, диабетический "
+                   "кетоацидоз, алкогольная интоксикация, уремия, метаболический ацидоз",
+                   "Снижение: гипонатриемия, водная интоксикация, недостаточность коры надпоч."}},
+        {.label = names::aldosterone,
+         .caption = "Концентрация альдостерона (пг\\мл):",
+         .icon = names::aldosteroneIcon,
+         .step = 20,
+         .block = names::electrolyteResultsFrame,
+         .scale = normalRange("40", "90", "")},
+        {.label = names::potassiumDeficit,
+         .caption = "Дефицит К плазмы (ммоль):",
+         .step = 13,
+         .block = names::potassiumFrame},
+        {.label = names::potassiumChloride,
+         .caption = "Коррекция гипокалиемии 7,5% КCL (мл):",
+         .step = 13,
+         .block = names::potassiumFrame},
+        {.label = names::glucoseForPotassium,
+         .caption = "Кол-во 10% глюкозы для перемещения К в клетки:",
+         .step = 13,
+         .block = names::potassiumFrame},
+        {.label = names::sodiumDeficit,
+         .caption = "Дефицит Na плазмы (ммоль\\л):",
+         .step = 14,
+         .block = names::sodiumFrame},
+        {.label = names::sodiumChloride10,
+         .caption = "Кол-во мл. 10% NaCL для коррекции гипонатриемии:",
+         .step = 14,
+         .block = names::sodiumFrame},
+        {.label = names::chlorideDeficit, .caption = "Дефицит CL (ммоль):", .step = 16, .block = names::chlorideFrame},
+        {.label = names::sodiumChloride09,
+         .caption = "Кол-во 0,9% NaCL для коррекции гипохлоремии (л.):",
+         .step = 16,
+         .block = names::chlorideFrame},
+        {.label = names::chlorideNeed,
+         .caption = "Необходимое кол-во CL (ммоль):",
+         .step = 18,
+         .block = names::chlorideFrame},
+        {.label = names::ionisedCalcium,
+         .caption = "Кальций ионизированный (ммоль\\л):",
+         .icon = names::ionisedCalciumIcon,
+         .step = 15,
+         .block = names::calciumFrame,
+         .scale = normalRange("1.1", "1.3", " ммоль\\л"),
+         .notes = {"Увеличение: применение диуретиков, ацидоз, феохромоцитома, длительный постельный режим, избыточное "
+                   "введение кальция, ОПН",
+                   "Снижение: алколоз, противосудорожные средства, гормоны, гемотрансфузии, гипоальбуминемия, острый "
+                   "панкреатит"}},
     };
 }
 
