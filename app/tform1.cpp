@@ -13,6 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace tes {
 namespace {
 constexpr int kWindow = 8; // lines of the description box that hovering writes
@@ -25,7 +29,7 @@ struct ButtonPlace {
     int count;
     const char *tip;
 };
-// In keyboard order BitBtn1 .. BitBtn9.
+// BitBtn1 .. BitBtn9.
 const ButtonPlace kPlaces[] = {
     {"BitBtn1", 150, 34, 9, 5, "Дыхательная система"},
     {"BitBtn2", 240, 34, 15, 4, "Сердечно-сосудистая система"},
@@ -37,8 +41,7 @@ const ButtonPlace kPlaces[] = {
     {"BitBtn8", 690, 34, 44, 4, "Калькуляторы"},
     {"BitBtn9", 612, 408, 49, 5, "О программе"},
 };
-// The quick finder's button, left of About; it follows the exit button in
-// keyboard order.
+// The quick finder's button, left of About.
 const ButtonPlace kFind = {"BitBtnFind", 528, 408, 54, 1, "Быстрый поиск"}; // its line follows the store's
 
 QColor inactiveGradient() { return QColor(215, 228, 242); } // the system's inactive caption gradient
@@ -97,11 +100,16 @@ TForm1::TForm1(QWidget *parent)
     exit_->setIconSize(QSize(48, 48));
     exit_->setAccessibleName("Выход");
     connect(exit_, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
-    // Keyboard order BitBtn1 .. BitBtn10, then the finder's button.
-    for (std::size_t i = 0; i + 1 < std::size(kPlaces); ++i)
-        setTabOrder(buttons_[i].button, buttons_[i + 1].button);
-    setTabOrder(buttons_[std::size(kPlaces) - 1].button, exit_);
-    setTabOrder(exit_, buttons_.back().button);
+    // Tab goes in reading order: the section buttons' row left to right,
+    // then the row under the description box.
+    std::vector<QPushButton *> order{exit_};
+    for (const MenuButton &entry : buttons_)
+        order.push_back(entry.button);
+    std::sort(order.begin(), order.end(), [](const QPushButton *a, const QPushButton *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
     buttons_.back().screen = [this] {
         if (finder_)
             finder_({});

@@ -69,6 +69,21 @@ std::optional<QMargins> readExtents(xcb_connection_t *connection, xcb_window_t w
     return found;
 }
 
+// The window that `owner` names in its _NET_SUPPORTING_WM_CHECK property
+// (none: XCB_WINDOW_NONE). A window that no longer exists reads as none.
+xcb_window_t checkWindowOf(xcb_connection_t *connection, xcb_window_t owner, xcb_atom_t check)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, owner, check, XCB_ATOM_WINDOW, 0, 1), &error);
+    xcb_window_t found = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        found = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+    std::free(reply);
+    std::free(error);
+    return found;
+}
+
 class HintsOnShow : public QObject {
 public:
     using QObject::QObject;
@@ -86,6 +101,17 @@ protected:
 
 } // namespace
 
+bool windowManagerRuns(xcb_connection_t *connection, std::uint32_t root)
+{
+    // A manager that has gone leaves the root's property behind, naming a
+    // window that is gone or names nothing.
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t child = checkWindowOf(connection, root, check);
+    return child != XCB_WINDOW_NONE && checkWindowOf(connection, child, check) == child;
+}
+
 std::optional<QMargins> frameExtents(QWidget *window)
 {
     xcb_connection_t *connection = x11Connection();
@@ -96,10 +122,13 @@ std::optional<QMargins> frameExtents(QWidget *window)
     if (auto known = readExtents(connection, id, extents))
         return known;
     // Not framed yet: ask the window manager what it will put around it.
+    // Without one nobody answers, and there is no frame.
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!windowManagerRuns(connection, root->root))
+        return std::nullopt;
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     if (request == XCB_ATOM_NONE)
         return std::nullopt;
-    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -108,8 +137,7 @@ std::optional<QMargins> frameExtents(QWidget *window)
     xcb_send_event(connection, 0, root->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
-    // A window manager answers within a few milliseconds; without one there
-    // is no answer and no frame.
+    // A window manager answers within a few milliseconds.
     for (int i = 0; i < 20; ++i) {
         if (auto answered = readExtents(connection, id, extents))
             return answered;

@@ -2,9 +2,11 @@
 // What a window asks of the window manager beyond Qt's window flags.
 
 #include <QMargins>
+#include <cstdint>
 #include <optional>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace tes {
 
@@ -18,5 +20,10 @@ void askForNoTitleButtons(QWidget *window);
 // border), asked of it before the window is first shown where it answers
 // (the _NET_FRAME_EXTENTS of X11 window managers); none elsewhere.
 std::optional<QMargins> frameExtents(QWidget *window);
+
+// Whether a window manager runs on the X display of `connection` whose root
+// window is `root`: the root's _NET_SUPPORTING_WM_CHECK names a window that
+// names itself in the same property.
+bool windowManagerRuns(xcb_connection_t *connection, std::uint32_t root);
 
 } // namespace tes

@@ -29,6 +29,12 @@ public:
     // no item's text shortened.
     void fitListToItems(bool whole);
 
+    // Whether the field shows its prompt on several lines: a prompt wider
+    // than the field wraps at word boundaries, and the selector is as tall
+    // as the lines it needs at its width. A chosen item, or typed text,
+    // shows on one line from its start.
+    bool wrapsPrompt() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;
@@ -39,10 +45,18 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void onTextEdited(const QString &text);
     QSize lengthHint() const;
+    // The hint of one line, grown by the lines the prompt wraps to.
+    QSize withPromptLines(QSize hint) const;
+    // The lines the prompt takes in the field of a selector `width` wide.
+    int promptLines(int width) const;
+
+    QString prompt_;
+    mutable int promptLinesShown_ = 1; // as the size hint last gave them
 
     int contentsLength_ = 0; // 0: Qt's own size
     enum class ListFit { Qt, Items, WholeItems } listFit_ = ListFit::Qt;

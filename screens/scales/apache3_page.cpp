@@ -8,6 +8,7 @@
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
+#include "framework/widgets/wholerows.h"
 #include "screens/scales/apache_names.h"
 #include "screens/scales/rules/apache.h"
 #include "screens/scales/scales_pages.h"
@@ -446,6 +447,7 @@ void frameCategories(kit::Page &page)
         QListWidget *list = page.checkList(lists[i]);
         page.inputGrid()->removeWidget(list);
         (new QVBoxLayout(sheet))->addWidget(list);
+        showWholeRows(list);
         const kit::Input &input = page.def().inputs[static_cast<std::size_t>(page.reading().indexOf(lists[i]))];
         const QSignalBlocker blocker(list);
         for (int row = 0; row < list->count(); ++row)

@@ -6,9 +6,11 @@
 #include "app/screen_table.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "app/window_hints.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,6 +87,10 @@ protected:
 };
 Screens *RealDisplay::s = nullptr;
 
+// What the menu asks, and what the window manager then allows. Whether the
+// buttons are drawn is the manager's choice: openbox draws minimise,
+// maximise and close on every title bar whatever the window asks (the
+// Motif hints, the window type); it only withholds maximising and resizing.
 TEST_F(RealDisplay, MainMenuAsksForATitleBarWithoutButtons)
 {
     TForm1 *menu = s->form1.get();
@@ -139,6 +145,72 @@ TEST_F(RealDisplay, EveryScreenOpensCentredAtTheSamePlaceEachTimeUnderItsOwnCapt
         form->hide();
         QTest::qWait(50);
     }
+}
+
+TEST_F(RealDisplay, AWindowManagerIsSeenRunning)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+    EXPECT_TRUE(windowManagerRuns(connection(), screen->root));
+}
+
+// A display of its own with no window manager on it.
+class BareDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+        if (!server.waitForStarted(5000))
+            GTEST_SKIP() << "Xvfb cannot start here";
+        QByteArray number;
+        for (int i = 0; i < 50 && !number.contains('\n'); ++i) {
+            server.waitForReadyRead(100);
+            number += server.readAllStandardOutput();
+        }
+        ASSERT_TRUE(number.contains('\n')) << "Xvfb names no display";
+        bare = xcb_connect((":" + number.trimmed()).constData(), nullptr);
+        ASSERT_FALSE(xcb_connection_has_error(bare));
+        root = xcb_setup_roots_iterator(xcb_get_setup(bare)).data->root;
+        check = atomOn("_NET_SUPPORTING_WM_CHECK");
+    }
+    void TearDown() override
+    {
+        if (bare)
+            xcb_disconnect(bare);
+        server.terminate();
+        server.waitForFinished(3000);
+    }
+    xcb_atom_t atomOn(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            bare, xcb_intern_atom(bare, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    }
+    void name(xcb_window_t on, xcb_window_t named)
+    {
+        xcb_change_property(bare, XCB_PROP_MODE_REPLACE, on, check, XCB_ATOM_WINDOW, 32, 1, &named);
+        xcb_flush(bare);
+    }
+    QProcess server;
+    xcb_connection_t *bare = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t check = 0;
+};
+
+TEST_F(BareDisplay, NoWindowManagerIsSeenWhereNoneRunsOrOneHasGone)
+{
+    EXPECT_FALSE(windowManagerRuns(bare, root)) << "nothing on the display";
+    const xcb_window_t child = xcb_generate_id(bare);
+    xcb_create_window(bare, XCB_COPY_FROM_PARENT, child, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    name(root, child);
+    EXPECT_FALSE(windowManagerRuns(bare, root)) << "the window the root names does not name itself";
+    name(child, child);
+    EXPECT_TRUE(windowManagerRuns(bare, root)) << "a manager's check window";
+    xcb_destroy_window(bare, child);
+    xcb_flush(bare);
+    EXPECT_FALSE(windowManagerRuns(bare, root)) << "the manager's window is gone";
 }
 
 } // namespace

@@ -337,6 +337,26 @@ TEST(Keyboard, MainMenuButtonsShowTheFocus)
     }
 }
 
+TEST(Keyboard, MainMenuTabGoesAlongTheRowsAsRead)
+{
+    QWidget *menu = screens().form1.get();
+    menu->show();
+    QApplication::setActiveWindow(menu);
+    QApplication::processEvents();
+    // The section buttons' row left to right, then the row under the
+    // description box: the finder, About, exit; then round again.
+    const QStringList expected = {"BitBtn7", "BitBtn1", "BitBtn2",    "BitBtn4", "BitBtn5",  "BitBtn3",
+                                  "BitBtn6", "BitBtn8", "BitBtnFind", "BitBtn9", "BitBtn10", "BitBtn7"};
+    find<QWidget>(menu, expected.front())->setFocus(Qt::TabFocusReason);
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    menu->hide();
+}
+
 // The controls of `page` reached by Tab, the page up and walked.
 std::vector<QWidget *> walked(QWidget *page)
 {

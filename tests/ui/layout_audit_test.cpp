@@ -6,6 +6,7 @@
 
 #include "app/screen_table.h"
 #include "app/tform1.h"
+#include "framework/widgets/wholerows.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QAbstractButton>
@@ -20,11 +21,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <set>
@@ -160,6 +163,22 @@ QString fault(QWidget *w)
             if (need.width() > width || need.height() > row.height())
                 return QStringLiteral("row %1 ").arg(r) + needs(need.size(), {width, row.height()});
         }
+        // A list that scrolls shows a few rows at least, each whole: none cut
+        // through its text at the bottom edge.
+        if (list->verticalScrollBar()->maximum() > 0) {
+            int whole = 0;
+            for (int r = 0; r < list->count(); ++r) {
+                const QRect row = list->visualItemRect(list->item(r));
+                if (!row.intersects(room) || row.top() < room.top())
+                    continue;
+                if (row.bottom() > room.bottom())
+                    return QStringLiteral("row %1 cut at the bottom: ").arg(r) +
+                           needs({room.width(), row.bottom() + 1}, room.size());
+                ++whole;
+            }
+            if (whole < std::min<int>(3, list->count()))
+                return QStringLiteral("shows %1 whole rows").arg(whole);
+        }
         return {};
     }
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
@@ -168,6 +187,25 @@ QString fault(QWidget *w)
         if (field && combo->currentIndex() >= 0 && field->cursorPosition() != 0 &&
             fm.horizontalAdvance(combo->currentText()) + 4 > field->width())
             return QStringLiteral("chosen item shows its end");
+        // The prompt (or what else the field shows) whole: on one line, or
+        // wrapped onto as many lines as the field is tall.
+        const QString text = combo->currentText();
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect area =
+            field ? field->rect()
+                  : combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QSize room = area.size() - QSize(4, 2);
+        if (text.isEmpty() || fm.horizontalAdvance(text) <= room.width())
+            return {};
+        const auto *selector = qobject_cast<Selector *>(combo);
+        if (!selector || !selector->wrapsPrompt())
+            return QStringLiteral("shown text \"%1\" cut: ").arg(text) +
+                   needs({fm.horizontalAdvance(text), fm.height()}, room);
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+        if (wrapped.height() > room.height())
+            return QStringLiteral("wrapped prompt ") + needs(wrapped.size(), room);
         return {};
     }
     if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
@@ -312,6 +350,100 @@ TEST(LayoutAudit, EveryWindowFitsASmallDesktopWithItsTitleBar)
         ASSERT_NE(window, nullptr);
         EXPECT_LE(window->width(), kSmallDesktop.width()) << key.toStdString();
         EXPECT_LE(window->height() + 30, kSmallDesktop.height()) << key.toStdString();
+    }
+}
+
+// The rows of `image` that hold dark ink: the first and the last.
+std::pair<int, int> inkRows(const QImage &image)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 100) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(SelectorPrompt, ALongPromptWrapsInATallerFieldAndAChosenItemShowsItsStart)
+{
+    const QString prompt = "Наличие в крови аутоантител к гладкой мускулатуре, нуклеарных антител:";
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *wrapped = new Selector("ComboBoxLong", {"Имеется", "Нет"}, prompt);
+    auto *oneLine = new Selector("ComboBoxShort", {"Имеется", "Нет"}, "Возраст:");
+    auto *plain = new QComboBox;
+    plain->setEditable(true);
+    plain->setEditText(prompt);
+    for (QWidget *w : {static_cast<QWidget *>(wrapped), static_cast<QWidget *>(oneLine), static_cast<QWidget *>(plain)})
+        layout->addWidget(w);
+    layout->addStretch();
+    window.resize(260, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    // The prompt whole, on lines within a taller field; its text unchanged.
+    EXPECT_TRUE(wrapped->wrapsPrompt());
+    EXPECT_FALSE(oneLine->wrapsPrompt());
+    EXPECT_EQ(wrapped->currentText(), prompt);
+    const int line = wrapped->fontMetrics().lineSpacing();
+    EXPECT_GE(wrapped->height(), oneLine->height() + line);
+    EXPECT_EQ(fault(wrapped), QString());
+    const auto [top, bottom] = inkRows(wrapped->lineEdit()->grab().toImage());
+    EXPECT_GT(bottom - top, line * 3 / 2) << "the prompt is drawn on one line";
+    // Where nothing wraps it, the audit finds it cut.
+    EXPECT_NE(fault(plain), QString());
+
+    // A chosen item on one line, from its start; the prompt back on lines.
+    wrapped->setCurrentIndex(0);
+    EXPECT_FALSE(wrapped->wrapsPrompt());
+    EXPECT_EQ(wrapped->lineEdit()->text(), "Имеется");
+    const auto [itemTop, itemBottom] = inkRows(wrapped->lineEdit()->grab().toImage());
+    EXPECT_LT(itemBottom - itemTop, line);
+    wrapped->showPrompt(prompt);
+    EXPECT_TRUE(wrapped->wrapsPrompt());
+}
+
+TEST(WholeRows, AListThatScrollsShowsNoRowCutAtItsBottom)
+{
+    QWidget box;
+    auto *layout = new QVBoxLayout(&box);
+    auto *list = new QListWidget;
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < 20; ++i)
+        list->addItem(i % 3 == 0 ? QStringLiteral("Застойная сердечная недостаточность, строка %1").arg(i)
+                                 : QStringLiteral("Строка %1").arg(i));
+    layout->addWidget(list);
+    box.resize(200, 120);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    // A height of the box that cuts a row: the audit sees it.
+    int cut = 0;
+    for (int height = 120; height < 200 && !cut; ++height) {
+        box.resize(200, height);
+        QApplication::processEvents();
+        if (fault(list).contains(QStringLiteral("cut at the bottom")))
+            cut = height;
+    }
+    ASSERT_GT(cut, 0) << "no height cuts a row";
+
+    showWholeRows(list);
+    for (int height : {cut, cut + 7, cut + 13}) {
+        box.resize(200, height);
+        QApplication::processEvents();
+        EXPECT_EQ(fault(list).toStdString(), "") << "box " << height << " high";
+        for (int top : {1, 2, 3}) {
+            list->verticalScrollBar()->setValue(top);
+            QApplication::processEvents();
+            EXPECT_EQ(fault(list).toStdString(), "") << "box " << height << " high, row " << top << " at the top";
+        }
+        list->verticalScrollBar()->setValue(0);
     }
 }
 

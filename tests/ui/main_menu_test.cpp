@@ -81,8 +81,8 @@ TEST_F(MainMenu, FinderButtonDescribesItselfLikeTheOthers)
     QStringList expected(8, QString());
     expected[0] = "Быстрый поиск страницы, шкалы или показателя (Ctrl+K).";
     EXPECT_EQ(window(), expected);
-    // Keyboard order: the exit button, then the finder's.
-    EXPECT_EQ(find<QWidget>(menu, "BitBtn10")->nextInFocusChain(), find<QWidget>(menu, "BitBtnFind"));
+    // Keyboard order, as read: the finder's button, then About.
+    EXPECT_EQ(find<QWidget>(menu, "BitBtnFind")->nextInFocusChain(), find<QWidget>(menu, "BitBtn9"));
 }
 
 TEST_F(MainMenu, BannerClearsAndTheNextButtonShows)
