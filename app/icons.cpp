@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void registerMenuPictures() { Q_INIT_RESOURCE(menu_pictures); }
 
 namespace tes {
 namespace {
@@ -38,10 +42,39 @@ QPixmap magnifier()
 }
 } // namespace
 
+QStringList menuIconNames()
+{
+    QStringList names;
+    for (const Glyph &g : kGlyphs)
+        names << QLatin1String(g.button);
+    return names << QStringLiteral("BitBtnFind");
+}
+
 QIcon menuIcon(const QString &buttonName)
 {
+    static const bool registered = (registerMenuPictures(), true);
+    Q_UNUSED(registered);
+    // Stored as their pixels, premultiplied, in byte order: reading a PNG
+    // cost a third of drawing them (the image plugins looked up, each row
+    // unfiltered).
+    const QByteArray pixels = QResource(QStringLiteral(":/menu/%1.rgba").arg(buttonName)).uncompressedData();
+    if (pixels.size() != kMenuPictureSide * kMenuPictureSide * 4)
+        return QIcon(drawnMenuPicture(buttonName));
+    const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), kMenuPictureSide, kMenuPictureSide,
+                       QImage::Format_RGBA8888_Premultiplied);
+    return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+}
+
+QByteArray menuPicturePixels(const QString &buttonName)
+{
+    const QImage image = drawnMenuPicture(buttonName).toImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+}
+
+QPixmap drawnMenuPicture(const QString &buttonName)
+{
     if (buttonName == QLatin1String("BitBtnFind"))
-        return QIcon(magnifier());
+        return magnifier();
     QPixmap pix(48, 48);
     pix.fill(Qt::transparent);
     for (const Glyph &g : kGlyphs) {
@@ -59,7 +92,7 @@ QIcon menuIcon(const QString &buttonName)
         p.setFont(font);
         p.drawText(QRectF(2, 2, 44, 44), Qt::AlignCenter, text);
     }
-    return QIcon(pix);
+    return pix;
 }
 
 QPixmap splashPicture()

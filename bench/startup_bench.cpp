@@ -2,7 +2,9 @@
 //   bench/tesmaryn_bench                 in-process benchmarks
 //   bench/startup.py bench/tesmaryn_bench whole-process start-up against a bare window
 //   bench/tesmaryn_bench --interactions  each interaction until its frame is painted
+//   bench/tesmaryn_bench --menu-pictures app/menu_pictures  the main menu's button pictures, drawn
 
+#include "app/icons.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
 #include "app/tform1.h"
@@ -14,13 +16,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -81,6 +90,8 @@ BENCHMARK(CalculationRun)->Unit(benchmark::kMicrosecond);
 int once(const std::string &what)
 {
     const auto say = [](const char *word) {
+        // Under callgrind, the costs until each word go to a file of their own.
+        CALLGRIND_DUMP_STATS_AT(word);
         std::puts(word);
         std::fflush(stdout);
     };
@@ -167,6 +178,18 @@ int openings()
     return 0;
 }
 
+// Writes the main menu's button pictures, drawn, into `folder` (the program
+// stores them in app/menu_pictures).
+int menuPictures(const QString &folder)
+{
+    for (const QString &name : tes::menuIconNames()) {
+        QFile file(QDir(folder).filePath(name + ".rgba"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(tes::menuPicturePixels(name)) < 0)
+            return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -176,6 +199,8 @@ int main(int argc, char **argv)
         return once(std::string(argv[1]).substr(7));
     if (argc > 1 && std::string(argv[1]) == "--openings")
         return openings();
+    if (argc > 2 && std::string(argv[1]) == "--menu-pictures")
+        return menuPictures(QString::fromLocal8Bit(argv[2]));
     if (argc > 1 && std::string(argv[1]).rfind("--interactions", 0) == 0) {
         const std::string arg = argv[1];
         const int repetitions = arg.size() > 15 ? std::max(20, std::stoi(arg.substr(15))) : 20;

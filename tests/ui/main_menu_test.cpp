@@ -1,6 +1,7 @@
 // The main menu: its buttons, hover descriptions, the screens it opens and
 // the About screen.
 
+#include "app/icons.h"
 #include "app/menu_text.h"
 #include "app/screen_table.h"
 #include "app/tform1.h"
@@ -188,6 +189,21 @@ namespace {
 
 // The program shows its main menu first and builds the section screens in the
 // event loop's first turn; the menu then opens them as before.
+// The pictures stored with the program are the ones its drawing code makes:
+// a change to the drawing must be written to them too.
+TEST(MenuPictures, StoredAreTheDrawnOnes)
+{
+    const QStringList names = menuIconNames();
+    ASSERT_EQ(names.size(), 11);
+    for (const QString &name : names) {
+        const QImage stored = menuIcon(name).pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = drawnMenuPicture(name).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(stored.size(), QSize(48, 48)) << name.toStdString();
+        EXPECT_TRUE(stored == drawn) << name.toStdString()
+                                     << ": write them again with tesmaryn_bench --menu-pictures app/menu_pictures";
+    }
+}
+
 TEST(StartUp, MainMenuFirstThenEveryScreen)
 {
     std::unique_ptr<Screens> started;
