@@ -10,7 +10,9 @@
 #include "framework/widgets/textbox.h"
 #include "tests/ui/ui_fixture.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
@@ -187,12 +189,15 @@ TEST_F(MainMenu, AboutScreenCarriesItsLines)
 namespace tes::test {
 namespace {
 
-// The program shows its main menu first and builds the section screens in the
-// event loop's first turn; the menu then opens them as before.
 // The pictures stored with the program are the ones its drawing code makes:
 // a change to the drawing must be written to them too.
 TEST(MenuPictures, StoredAreTheDrawnOnes)
 {
+    // The pictures were drawn with the font the program's set-up installs;
+    // another font draws other letters, not a fault of the program.
+    const QString family = QFontInfo(QApplication::font()).family();
+    if (family != QStringLiteral("DejaVu Sans"))
+        GTEST_SKIP() << "the stored pictures are drawn in DejaVu Sans, this machine draws in " << family.toStdString();
     const QStringList names = menuIconNames();
     ASSERT_EQ(names.size(), 11);
     for (const QString &name : names) {
@@ -204,6 +209,8 @@ TEST(MenuPictures, StoredAreTheDrawnOnes)
     }
 }
 
+// The program shows its main menu first and builds the section screens in the
+// event loop's first turn; the menu then opens them as before.
 TEST(StartUp, MainMenuFirstThenEveryScreen)
 {
     std::unique_ptr<Screens> started;
