@@ -5,7 +5,7 @@
 // The kit makes the declared inputs (each in a grid cell, framed where the
 // input names a group), the results (a conclusion label for the strict
 // leader, a percent panel, a total label, grade tables writing one label
-// each) and the buttons: a Calculate/Again cycle, or a live total rewritten
+// each, labels written by formulas of what the page shows) and the buttons: a Calculate/Again cycle, or a live total rewritten
 // after every change with a reset button. Counters and totals are computed
 // from what the inputs show (framework/core/pagemodel.h), never accumulated.
 //
@@ -65,8 +65,7 @@ enum class Step {
     Formulas,   // every formula result's label
 };
 inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent, Step::Hook};
-inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas,
-                                              Step::Hook};
+inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas, Step::Hook};
 
 // When Calculate swaps its buttons, on a page that keeps the usual steps.
 enum class Swap {
