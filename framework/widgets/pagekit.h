@@ -5,9 +5,10 @@
 // The kit makes the declared inputs (each in a grid cell, framed where the
 // input names a group), the results (a conclusion label for the strict
 // leader, a percent panel, a total label, grade tables writing one label
-// each, labels written by formulas of what the page shows) and the buttons: a Calculate/Again cycle, or a live total rewritten
-// after every change with a reset button. Counters and totals are computed
-// from what the inputs show (framework/core/pagemodel.h), never accumulated.
+// each, labels written by formulas of what the page shows) and the buttons:
+// a Calculate/Again cycle, or a live total rewritten after every change with
+// a reset button. Counters and totals are computed from what the inputs show
+// (framework/core/pagemodel.h), never accumulated.
 //
 // Calculate runs the usual steps, the buttons swapped first or last as the
 // page declares (`swap`); a page whose Calculate differs otherwise declares
