@@ -147,6 +147,19 @@ QString TotalFormat::text(long long total, QChar sep) const
     return {};
 }
 
+std::vector<Input> inColumns(std::vector<Input> inputs, int columns)
+{
+    if (columns < 2)
+        return inputs;
+    const int size = static_cast<int>(inputs.size());
+    const int rows = (size + columns - 1) / columns;
+    for (int at = 0; at < size; ++at) {
+        inputs[static_cast<std::size_t>(at)].row = at % rows;
+        inputs[static_cast<std::size_t>(at)].column = at / rows;
+    }
+    return inputs;
+}
+
 const Band *bandOf(const GradeTable &table, long long total)
 {
     for (const Band &band : table.bands)

@@ -12,6 +12,7 @@
 // Points are integers in the page's unit (1, tenths, hundredths): a total of
 // decimal weights is exact before it is compared with a threshold.
 
+#include "framework/core/calc.h"
 #include "framework/core/look.h"
 #include "framework/core/tally.h"
 
@@ -58,6 +59,10 @@ struct Input {
     QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
     bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
 };
+
+// The inputs placed in `columns` columns of the input grid, the first ones
+// (rounded up to a whole share) in the first column, the next in the next.
+std::vector<Input> inColumns(std::vector<Input> inputs, int columns);
 
 // What one input shows.
 struct InputState {
@@ -144,5 +149,26 @@ struct GradeTable {
     Look look = Look::result;
 };
 const Band *bandOf(const GradeTable &table, long long total);
+
+// A conclusion of a tally page, with its row of the percent panel.
+struct Conclusion {
+    QString text;             // written into the result label, leading spaces included
+    QString caption = {};     // percent panel caption
+    QString captionName = {}; // percent panel controls (empty: no row)
+    QString valueName = {};
+    QString barName = {};
+};
+
+// A result written by a formula of what the page shows: Calculate writes the
+// formula's value in `format` into the label (a framed one when `group` or
+// `caption` is given), Again empties it.
+struct FormulaResult {
+    QString label; // object name of the label it writes
+    std::function<double(const PageReading &)> formula;
+    calc::Format format = calc::general();
+    QString group = {};
+    QString caption = {};
+    Look look = Look::result;
+};
 
 } // namespace tes::kit

@@ -53,10 +53,19 @@ QGroupBox *framed(const QString &name, const QString &caption, QWidget *content)
 }
 } // namespace
 
+std::vector<Step> stepsOf(const PageDef &def)
+{
+    if (!def.steps.empty())
+        return def.steps;
+    std::vector<Step> steps = def.conclusions.empty() ? kScoreSteps : kTallySteps;
+    if (def.swap == Swap::last)
+        std::rotate(steps.begin(), steps.begin() + 1, steps.end()); // ShowAgain, first, to the end
+    return steps;
+}
+
 Page::Page(SectionScreen &screen, QWidget *host, PageDef def) : QObject(host), screen_(screen), def_(std::move(def))
 {
-    if (def_.steps.empty())
-        def_.steps = def_.conclusions.empty() ? kScoreSteps : kTallySteps;
+    def_.steps = stepsOf(def_);
     build(host);
 }
 
@@ -132,6 +141,14 @@ void Page::build(QWidget *host)
         else
             results->addWidget(shown);
         controls_[table.label] = grade;
+    }
+    for (const FormulaResult &formula : def_.formulas) {
+        QLabel *value = makeResultLabel(formula.label, QString(), formula.look);
+        value->setMinimumWidth(200);
+        results->addWidget(formula.group.isEmpty() && formula.caption.isEmpty()
+                               ? static_cast<QWidget *>(value)
+                               : framed(formula.group, formula.caption, value));
+        controls_[formula.label] = value;
     }
     results->addStretch();
     layout_->addLayout(results);
@@ -325,6 +342,9 @@ void Page::runStep(Step step)
         if (def_.onCalculate)
             def_.onCalculate(*this);
         break;
+    case Step::Formulas:
+        writeFormulas();
+        break;
     }
 }
 
@@ -377,6 +397,15 @@ void Page::writeGrades()
     }
 }
 
+void Page::writeFormulas()
+{
+    if (def_.formulas.empty())
+        return;
+    const PageReading shown = reading();
+    for (const FormulaResult &formula : def_.formulas)
+        label(formula.label)->setText(formula.format.text(formula.formula(shown), decimalSeparator()));
+}
+
 void Page::restorePrompts()
 {
     resetting_ = true;
@@ -422,6 +451,8 @@ void Page::again()
         total_->setText(QString());
     for (const GradeTable &table : def_.grades)
         label(table.label)->setText(QString());
+    for (const FormulaResult &formula : def_.formulas)
+        label(formula.label)->setText(QString());
     for (QLabel *value : values_)
         value->setText(QString());
     for (QProgressBar *bar : bars_)
@@ -437,6 +468,8 @@ void Page::reset()
         total_->setText(QString());
     for (const GradeTable &table : def_.grades)
         label(table.label)->setText(QString());
+    for (const FormulaResult &formula : def_.formulas)
+        label(formula.label)->setText(QString());
     if (def_.onAgain)
         def_.onAgain(*this);
 }
@@ -445,6 +478,7 @@ void Page::refresh()
 {
     writeTotal();
     writeGrades();
+    writeFormulas();
 }
 
 void Page::onInputChanged()

@@ -5,13 +5,14 @@
 // The kit makes the declared inputs (each in a grid cell, framed where the
 // input names a group), the results (a conclusion label for the strict
 // leader, a percent panel, a total label, grade tables writing one label
-// each) and the buttons: a Calculate/Again cycle, or a live total rewritten
-// after every change with a reset button. Counters and totals are computed
-// from what the inputs show (framework/core/pagemodel.h), never accumulated.
+// each, labels written by formulas of what the page shows) and the buttons:
+// a Calculate/Again cycle, or a live total rewritten after every change with
+// a reset button. Counters and totals are computed from what the inputs show
+// (framework/core/pagemodel.h), never accumulated.
 //
-// Calculate runs the declared steps in the declared order; a page whose
-// Calculate differs declares its own order (for example the buttons swapped
-// last). A step that raises an error stops Calculate there, as every handler
+// Calculate runs the usual steps, the buttons swapped first or last as the
+// page declares (`swap`); a page whose Calculate differs otherwise declares
+// its own order. A step that raises an error stops Calculate there, as every handler
 // does; `check` runs before any step and may raise to change nothing.
 //
 // A page's own quirks are small functions in its screen, given as hooks.
@@ -54,15 +55,6 @@ class Selector;
 
 namespace kit {
 
-// A conclusion of a tally page, with its row of the percent panel.
-struct Conclusion {
-    QString text;             // written into the result label, leading spaces included
-    QString caption = {};     // percent panel caption
-    QString captionName = {}; // percent panel controls (empty: no row)
-    QString valueName = {};
-    QString barName = {};
-};
-
 // The steps of Calculate.
 enum class Step {
     ShowAgain,  // Calculate hidden, Again shown
@@ -71,9 +63,17 @@ enum class Step {
     Total,      // the total label (nothing written when the rule gives no total)
     Grades,     // every grade table's label
     Hook,       // the page's `onCalculate`
+    Formulas,   // every formula result's label
 };
 inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent, Step::Hook};
-inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Hook};
+inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas, Step::Hook};
+
+// When Calculate swaps its buttons, on a page that keeps the usual steps.
+enum class Swap {
+    first, // before the results: a result that raises leaves "Еще раз!" showing
+    last,  // after the results: a result that raises (an empty tally's shares)
+           // leaves "Расчет" showing, for the user to choose and press again
+};
 
 class Page;
 using Hook = std::function<void(Page &)>;
@@ -117,14 +117,24 @@ struct PageDef {
     QString calcText = QStringLiteral("Расчет");
     QString againName = {};
     QString againText = QStringLiteral("Еще раз!");
-    std::vector<Step> steps = {}; // empty: kTallySteps with conclusions, else kScoreSteps
+    std::vector<Step> steps = {}; // empty: the usual steps (stepsOf)
 
     // Quirks.
     Hook check = {};       // before Calculate changes anything; may raise
     Hook onCalculate = {}; // the Hook step
     Hook onAgain = {};     // after Again (and after Reset of a live page)
     Hook onChange = {};    // after any input changed (after a live page's total)
+
+    // Results written by formulas (after the grade tables, in the Formulas
+    // step; a live page rewrites them with its total).
+    std::vector<FormulaResult> formulas = {};
+    // The usual steps' swap of the buttons, when `steps` is empty.
+    Swap swap = Swap::first;
 };
+
+// The steps of Calculate a page runs: its own, or the usual ones (kTallySteps
+// with conclusions, else kScoreSteps) with the buttons swapped as it says.
+std::vector<Step> stepsOf(const PageDef &def);
 
 class Page : public QObject {
     Q_OBJECT
@@ -177,6 +187,7 @@ private:
     void fillPercent();
     void writeTotal();
     void writeGrades();
+    void writeFormulas();
     void restorePrompts();
     void onInputChanged();
 

@@ -1,11 +1,9 @@
-// The four two-way differentials of the cardiovascular screen. Every sign has
-// two items: the first votes for the page's first conclusion, the second for
-// its second. Each page counts only what its own selectors show; Calculate
-// writes the leader, then the percent panel, then swaps the buttons, so an
-// empty tally stops at the percent panel with "Расчет" still showing.
+// The four two-way differentials of the cardiovascular screen, each with its
+// percent panel: every sign has two items, the first voting for the page's
+// first conclusion, the second for its second. Each page counts only what its
+// own selectors show.
 
-#include "framework/core/twoway.h"
-#include "framework/widgets/pagekit.h"
+#include "framework/widgets/twowaypage.h"
 #include "screens/cardiovascular/cardiovascular_names.h"
 #include "screens/cardiovascular/cardiovascular_pages.h"
 
@@ -13,10 +11,7 @@ namespace tes::cardio {
 
 namespace {
 
-using kit::Step;
 using kit::TwoWaySign;
-
-const std::vector<Step> kSteps = {Step::Conclusion, Step::Percent, Step::ShowAgain};
 
 const std::vector<TwoWaySign> kExertionalSigns = {
     {.name = names::attackTrigger,
@@ -163,117 +158,105 @@ const std::vector<TwoWaySign> kAsthmaSigns = {
      .second = "Улучшает состояние"},
 };
 
-kit::Page *tallyPage(SectionScreen &screen, QWidget *page, kit::PageDef def)
-{
-    def.steps = kSteps;
-    return new kit::Page(screen, page, std::move(def));
-}
-
 } // namespace
 
 void buildExertionalPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    tallyPage(screen, page,
-              {.inputs = kit::twoWayInputs(kExertionalSigns),
-               .inputGroup = exertionalSigns,
-               .inputGroupCaption = "Признаки:",
-               .conclusions = {{.text = "Стенокардия напряжения!",
-                                .caption = "Стенокардия напряжения:",
-                                .captionName = exertionalCaption,
-                                .valueName = exertionalShare,
-                                .barName = exertionalBar},
-                               {.text = "Вазоспастическая стенокардия!",
-                                .caption = "Вазоспастическая стенокардия:",
-                                .captionName = vasospasticCaption,
-                                .valueName = vasospasticShare,
-                                .barName = vasospasticBar}},
-               .resultGroup = exertionalResultGroup,
-               .resultGroupCaption = "Заключение:",
-               .resultLabel = exertionalResult,
-               .percentGroup = exertionalPercent,
-               .calcName = exertionalCalc,
-               .calcText = "Расчет!",
-               .againName = exertionalAgain});
+    kit::makeTwoWayPage(screen, page,
+                        {.signsGroup = exertionalSigns,
+                         .signs = kExertionalSigns,
+                         .first = {.text = "Стенокардия напряжения!",
+                                   .caption = "Стенокардия напряжения:",
+                                   .captionName = exertionalCaption,
+                                   .valueName = exertionalShare,
+                                   .barName = exertionalBar},
+                         .second = {.text = "Вазоспастическая стенокардия!",
+                                    .caption = "Вазоспастическая стенокардия:",
+                                    .captionName = vasospasticCaption,
+                                    .valueName = vasospasticShare,
+                                    .barName = vasospasticBar},
+                         .resultGroup = exertionalResultGroup,
+                         .resultLabel = exertionalResult,
+                         .percentGroup = exertionalPercent,
+                         .calc = exertionalCalc,
+                         .calcText = "Расчет!",
+                         .again = exertionalAgain});
 }
 
 void buildMicrovascularPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    tallyPage(screen, page,
-              {.inputs = kit::twoWayInputs(kMicrovascularSigns),
-               .inputGroup = microvascularSigns,
-               .inputGroupCaption = "Признаки:",
-               .headingName = microvascularTitle,
-               .heading = "Дифференциальная диагностика микроваскулярной и атеросклеротической стенокардии:",
-               .conclusions = {{.text = "Микроваскулярная стенокардия!",
-                                .caption = "Микроваскулярная стенокардия:",
-                                .captionName = microvascularCaption,
-                                .valueName = microvascularShare,
-                                .barName = microvascularBar},
-                               {.text = "Атеросклеротическая стенокардия!",
-                                .caption = "Атеросклеротическая стенокардия:",
-                                .captionName = atheroscleroticCaption,
-                                .valueName = atheroscleroticShare,
-                                .barName = atheroscleroticBar}},
-               .resultGroup = microvascularResultGroup,
-               .resultGroupCaption = "Заключение:",
-               .resultLabel = microvascularResult,
-               .percentGroup = microvascularPercent,
-               .calcName = microvascularCalc,
-               .againName = microvascularAgain});
+    kit::makeTwoWayPage(screen, page,
+                        {.headingName = microvascularTitle,
+                         .heading = "Дифференциальная диагностика микроваскулярной и атеросклеротической стенокардии:",
+                         .signsGroup = microvascularSigns,
+                         .signs = kMicrovascularSigns,
+                         .first = {.text = "Микроваскулярная стенокардия!",
+                                   .caption = "Микроваскулярная стенокардия:",
+                                   .captionName = microvascularCaption,
+                                   .valueName = microvascularShare,
+                                   .barName = microvascularBar},
+                         .second = {.text = "Атеросклеротическая стенокардия!",
+                                    .caption = "Атеросклеротическая стенокардия:",
+                                    .captionName = atheroscleroticCaption,
+                                    .valueName = atheroscleroticShare,
+                                    .barName = atheroscleroticBar},
+                         .resultGroup = microvascularResultGroup,
+                         .resultLabel = microvascularResult,
+                         .percentGroup = microvascularPercent,
+                         .calc = microvascularCalc,
+                         .again = microvascularAgain});
 }
 
 void buildEcgPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    tallyPage(screen, page,
-              {.inputs = kit::twoWayInputs(kEcgSigns),
-               .inputGroup = ecgSigns,
-               .inputGroupCaption = "Признаки:",
-               .headingName = ecgTitle,
-               .heading = "Дифференциальная диагностика ЭКГ-изменений при ТЭЛА и заднедиафрагмальном инфаркте миокарда",
-               // No conclusion label: the page shows the shares only.
-               .conclusions = {{.text = {},
-                                .caption = "ТЭЛА:",
-                                .captionName = embolismCaption,
-                                .valueName = embolismShare,
-                                .barName = embolismBar},
-                               {.text = {},
-                                .caption = "Заднедиафрагмальный ИМ:",
-                                .captionName = posteriorCaption,
-                                .valueName = posteriorShare,
-                                .barName = posteriorBar}},
-               .percentGroup = ecgPercent,
-               .calcName = ecgCalc,
-               .againName = ecgAgain});
+    // No conclusion label: the page shows the shares only.
+    kit::makeTwoWayPage(
+        screen, page,
+        {.headingName = ecgTitle,
+         .heading = "Дифференциальная диагностика ЭКГ-изменений при ТЭЛА и заднедиафрагмальном инфаркте миокарда",
+         .signsGroup = ecgSigns,
+         .signs = kEcgSigns,
+         .first = {.text = {},
+                   .caption = "ТЭЛА:",
+                   .captionName = embolismCaption,
+                   .valueName = embolismShare,
+                   .barName = embolismBar},
+         .second = {.text = {},
+                    .caption = "Заднедиафрагмальный ИМ:",
+                    .captionName = posteriorCaption,
+                    .valueName = posteriorShare,
+                    .barName = posteriorBar},
+         .percentGroup = ecgPercent,
+         .calc = ecgCalc,
+         .again = ecgAgain});
 }
 
 void buildAsthmaPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    tallyPage(screen, page,
-              {.inputs = kit::twoWayInputs(kAsthmaSigns),
-               .inputGroup = asthmaSigns,
-               .inputGroupCaption = "Признаки:",
-               .headingName = asthmaTitle,
-               .heading = "Дифференциальная диагностика сердечной и бронхиальной астмы:",
-               .conclusions = {{.text = "Бронхиальная астма!",
-                                .caption = "Бронхиальная астма:",
-                                .captionName = bronchialCaption,
-                                .valueName = bronchialShare,
-                                .barName = bronchialBar},
-                               {.text = "Сердечная астма при инфаркте миокарда!",
-                                .caption = "Сердечная астма при ИМ:",
-                                .captionName = cardiacCaption,
-                                .valueName = cardiacShare,
-                                .barName = cardiacBar}},
-               .resultGroup = asthmaResultGroup,
-               .resultGroupCaption = "Заключение:",
-               .resultLabel = asthmaResult,
-               .percentGroup = asthmaPercent,
-               .calcName = asthmaCalc,
-               .againName = asthmaAgain});
+    kit::makeTwoWayPage(screen, page,
+                        {.headingName = asthmaTitle,
+                         .heading = "Дифференциальная диагностика сердечной и бронхиальной астмы:",
+                         .signsGroup = asthmaSigns,
+                         .signs = kAsthmaSigns,
+                         .first = {.text = "Бронхиальная астма!",
+                                   .caption = "Бронхиальная астма:",
+                                   .captionName = bronchialCaption,
+                                   .valueName = bronchialShare,
+                                   .barName = bronchialBar},
+                         .second = {.text = "Сердечная астма при инфаркте миокарда!",
+                                    .caption = "Сердечная астма при ИМ:",
+                                    .captionName = cardiacCaption,
+                                    .valueName = cardiacShare,
+                                    .barName = cardiacBar},
+                         .resultGroup = asthmaResultGroup,
+                         .resultLabel = asthmaResult,
+                         .percentGroup = asthmaPercent,
+                         .calc = asthmaCalc,
+                         .again = asthmaAgain});
 }
 
 } // namespace tes::cardio

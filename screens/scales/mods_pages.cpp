@@ -230,7 +230,7 @@ kit::PageDef odinPage()
               .wrap = true}},
         .inputGroupCaption = "Показатели:",
         .heading = "Органная дисфункция и \\ или инфекция:",
-        // The count of ticked systems; the probability is the hook's.
+        // The count of ticked systems; the probability is of their coefficients.
         .rule = [](const kit::PageReading &r) -> std::optional<long long> {
             long long count = 0;
             for (int i = 0; i < r.size(); ++i)
@@ -241,17 +241,14 @@ kit::PageDef odinPage()
         .totalLabel = odinCount,
         .totalLook = Look::totalOnBlack,
         .format = {.kind = kit::TotalFormat::Kind::General},
-        // Written by the hook, emptied by "Еще раз!".
-        .grades = {{.label = odinDeath, .bands = {}, .caption = "Верояность смерти:", .look = Look::verdictOnBlack}},
         .calcName = odinCalc,
         .calcText = "Расчет",
         .againName = odinAgain,
-        .steps = {kit::Step::Hook, kit::Step::Total, kit::Step::ShowAgain},
-        .onCalculate =
-            [](kit::Page &page) {
-                const double percent = odinDeathPercent(page.reading().sum());
-                page.setText(names::odinDeath, fixedText(percent, 4, 1) + "%");
-            },
+        .formulas = {{.label = odinDeath,
+                      .formula = [](const kit::PageReading &r) { return odinDeathPercent(r.sum()); },
+                      .format = calc::inText({}, calc::fixed(4, 1), "%"),
+                      .caption = "Верояность смерти:",
+                      .look = Look::verdictOnBlack}},
     };
 }
 

@@ -2,11 +2,10 @@
 // items, the first voting for the section's first conclusion, the second for
 // its second; the forms page votes each item for one or two of four forms.
 // Each section counts only what its own selectors show. Calculate writes the
-// strict leader (a tie writes nothing), then swaps the buttons; Again puts the
-// prompts back and empties the conclusion.
+// strict leader (a tie writes nothing); Again puts the prompts back and
+// empties the conclusion.
 
-#include "framework/core/twoway.h"
-#include "framework/widgets/pagekit.h"
+#include "framework/widgets/twowaypage.h"
 #include "screens/urinary/urinary_names.h"
 #include "screens/urinary/urinary_pages.h"
 
@@ -17,10 +16,7 @@ namespace tes::kidney {
 
 namespace {
 
-using kit::Step;
 using kit::TwoWaySign;
-
-const std::vector<Step> kSteps = {Step::Conclusion, Step::ShowAgain};
 
 // A conclusion centred by its leading spaces.
 QString indented(int spaces, const QString &text) { return QString(spaces, u' ') + text; }
@@ -225,53 +221,34 @@ const std::vector<kit::Input> kFormSigns = {
                {.text = "Олигурия и недостаточность концентрационной функции почек ", .votes = {{mixed}}}}},
 };
 
-// The first half of the inputs (rounded up) in column 0, the rest in column 1.
-std::vector<kit::Input> inTwoColumns(std::vector<kit::Input> inputs)
-{
-    const std::size_t half = (inputs.size() + 1) / 2;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        inputs[i].column = i < half ? 0 : 1;
-        inputs[i].row = static_cast<int>(i < half ? i : i - half);
-    }
-    return inputs;
-}
-
-void section(SectionScreen &screen, QWidget *host, kit::PageDef def)
-{
-    def.resultGroupCaption = "Заключение:";
-    def.steps = kSteps;
-    new kit::Page(screen, host, std::move(def));
-}
-
 } // namespace
 
 void buildExacerbationPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    section(screen, page,
-            {.inputs = kit::twoWayInputs(kExacerbationSigns),
-             .inputGroupCaption = "Признаки:",
-             .headingName = exacerbationTitle,
-             .heading = " Дифференциальный диагноз острого и обострения хронического гломерулонефрита: ",
-             .conclusions = {{.text = indented(18, "Острый гломерулонефрит!")},
-                             {.text = "Обострение хронического гломерулонефрита!"}},
-             .resultLabel = exacerbationResult,
-             .calcName = exacerbationCalc,
-             .againName = exacerbationAgain});
+    kit::makeTwoWayPage(screen, page,
+                        {.headingName = exacerbationTitle,
+                         .heading = " Дифференциальный диагноз острого и обострения хронического гломерулонефрита: ",
+                         .signs = kExacerbationSigns,
+                         .first = {.text = indented(18, "Острый гломерулонефрит!")},
+                         .second = {.text = "Обострение хронического гломерулонефрита!"},
+                         .resultLabel = exacerbationResult,
+                         .calc = exacerbationCalc,
+                         .again = exacerbationAgain});
 }
 
 void buildPyelonephritisPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    section(screen, page,
-            {.inputs = kit::twoWayInputs(kPyelonephritisSigns),
-             .inputGroupCaption = "Признаки:",
-             .headingName = pyelonephritisTitle,
-             .heading = " Дифференциальный диагноз острого гломерулонефрита и острого пиелонефрита: ",
-             .conclusions = {{.text = "Острый гломерулонефрит!"}, {.text = indented(4, "Острый пиелонефрит!")}},
-             .resultLabel = pyelonephritisResult,
-             .calcName = pyelonephritisCalc,
-             .againName = pyelonephritisAgain});
+    kit::makeTwoWayPage(screen, page,
+                        {.headingName = pyelonephritisTitle,
+                         .heading = " Дифференциальный диагноз острого гломерулонефрита и острого пиелонефрита: ",
+                         .signs = kPyelonephritisSigns,
+                         .first = {.text = "Острый гломерулонефрит!"},
+                         .second = {.text = indented(4, "Острый пиелонефрит!")},
+                         .resultLabel = pyelonephritisResult,
+                         .calc = pyelonephritisCalc,
+                         .again = pyelonephritisAgain});
 }
 
 void buildFailureStasisPage(SectionScreen &screen, QWidget *page)
@@ -285,26 +262,28 @@ void buildFailureStasisPage(SectionScreen &screen, QWidget *page)
     auto *stasis = new QWidget;
     column->addWidget(failure);
     column->addWidget(stasis);
-    section(screen, failure,
-            {.inputs = inTwoColumns(kit::twoWayInputs(kRenalFailureSigns)),
-             .inputGroupCaption = "Признаки:",
-             .headingName = renalFailureTitle,
-             .heading = " Дифференциальный диагноз острого гломерулонефрита и острой почечной недостаточности: ",
-             .conclusions = {{.text = indented(9, "Острый гломерулонефрит!")},
-                             {.text = "Острая почечная недостаточность!"}},
-             .resultLabel = renalFailureResult,
-             .calcName = renalFailureCalc,
-             .againName = renalFailureAgain});
-    section(screen, stasis,
-            {.inputs = kit::twoWayInputs(kStasisSigns),
-             .inputGroup = stasisSigns,
-             .inputGroupCaption =
-                 QString(18, u' ') +
-                 "Дифференциальный диагноз острого гломерулонефрита и \"застойной почки\":" + QString(19, u' '),
-             .conclusions = {{.text = "Острый гломерулонефрит!"}, {.text = indented(7, "Застойная почка!")}},
-             .resultLabel = stasisResult,
-             .calcName = stasisCalc,
-             .againName = stasisAgain});
+    kit::makeTwoWayPage(
+        screen, failure,
+        {.headingName = renalFailureTitle,
+         .heading = " Дифференциальный диагноз острого гломерулонефрита и острой почечной недостаточности: ",
+         .signs = kRenalFailureSigns,
+         .columns = 2,
+         .first = {.text = indented(9, "Острый гломерулонефрит!")},
+         .second = {.text = "Острая почечная недостаточность!"},
+         .resultLabel = renalFailureResult,
+         .calc = renalFailureCalc,
+         .again = renalFailureAgain});
+    kit::makeTwoWayPage(
+        screen, stasis,
+        {.signsGroup = stasisSigns,
+         .signsCaption = QString(18, u' ') +
+                         "Дифференциальный диагноз острого гломерулонефрита и \"застойной почки\":" + QString(19, u' '),
+         .signs = kStasisSigns,
+         .first = {.text = "Острый гломерулонефрит!"},
+         .second = {.text = indented(7, "Застойная почка!")},
+         .resultLabel = stasisResult,
+         .calc = stasisCalc,
+         .again = stasisAgain});
 }
 
 void buildFormsPage(SectionScreen &screen, QWidget *page)
@@ -312,33 +291,35 @@ void buildFormsPage(SectionScreen &screen, QWidget *page)
     using namespace names;
     // Only a strict maximum writes: a form tied at the top with another
     // writes nothing, whichever comes first.
-    section(screen, page,
-            {.inputs = kFormSigns,
-             .inputGroupCaption = "Клинические признаки:",
-             .headingName = formsTitle,
-             .heading = "Диагностика основных форм хронического гломерулонефрита:",
-             .conclusions = {{.text = indented(6, "Латентная форма хронического гломерулонефрита!")},
-                             {.text = "Гипертоническая форма хронического гломерулонефрита!"},
-                             {.text = indented(2, "Нефротическая форма хронического гломерулонефрита!")},
-                             {.text = indented(6, "Смешанная форма хронического гломерулонефрита!")}},
-             .resultLabel = formsResult,
-             .calcName = formsCalc,
-             .againName = formsAgain});
+    new kit::Page(screen, page,
+                  {.inputs = kFormSigns,
+                   .inputGroupCaption = "Клинические признаки:",
+                   .headingName = formsTitle,
+                   .heading = "Диагностика основных форм хронического гломерулонефрита:",
+                   .conclusions = {{.text = indented(6, "Латентная форма хронического гломерулонефрита!")},
+                                   {.text = "Гипертоническая форма хронического гломерулонефрита!"},
+                                   {.text = indented(2, "Нефротическая форма хронического гломерулонефрита!")},
+                                   {.text = indented(6, "Смешанная форма хронического гломерулонефрита!")}},
+                   .resultGroupCaption = "Заключение:",
+                   .resultLabel = formsResult,
+                   .calcName = formsCalc,
+                   .againName = formsAgain});
 }
 
 void buildChronicPage(SectionScreen &screen, QWidget *page)
 {
     using namespace names;
-    section(
+    kit::makeTwoWayPage(
         screen, page,
-        {.inputs = kit::twoWayInputs(kChronicSigns),
-         .inputGroupCaption = "Клинические признаки:",
-         .headingName = chronicTitle,
+        {.headingName = chronicTitle,
          .heading = "Дифференциальная диагностика хронического гломерилонефрита и хронического пиелонефрита:",
-         .conclusions = {{.text = "Хронический гломерулонефрит!"}, {.text = indented(4, "Хронический пиелонефрит!")}},
+         .signsCaption = "Клинические признаки:",
+         .signs = kChronicSigns,
+         .first = {.text = "Хронический гломерулонефрит!"},
+         .second = {.text = indented(4, "Хронический пиелонефрит!")},
          .resultLabel = chronicResult,
-         .calcName = chronicCalc,
-         .againName = chronicAgain});
+         .calc = chronicCalc,
+         .again = chronicAgain});
 }
 
 } // namespace tes::kidney

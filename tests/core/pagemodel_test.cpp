@@ -112,6 +112,19 @@ TEST(PageModel, SeveralGradeTablesEachWriteTheirBand)
     EXPECT_EQ(bandOf(tables[0], 10), nullptr);
 }
 
+TEST(PageModel, InColumnsPutsTheFirstHalfRoundedUpOnTheLeft)
+{
+    std::vector<Input> inputs(5);
+    const std::vector<Input> placed = inColumns(inputs, 2);
+    std::vector<std::pair<int, int>> cells;
+    for (const Input &input : placed)
+        cells.emplace_back(input.row, input.column);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}));
+    // One column: the inputs keep their own places (the next free row).
+    for (const Input &input : inColumns(inputs, 1))
+        EXPECT_EQ(std::make_pair(input.row, input.column), std::make_pair(-1, 0));
+}
+
 TEST(PageModel, AReadingNeedsOneStatePerInput)
 {
     EXPECT_THROW(PageReading(kInputs, {}), std::logic_error);

@@ -10,6 +10,8 @@
 #include "tests/ui/ui_fixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
@@ -192,6 +194,57 @@ TEST_F(PageKit, ALiveTotalFollowsEveryChangeAndGrades)
     EXPECT_EQ(textOf(host, "Label2"), "");
     EXPECT_FALSE(find<QCheckBox>(host, "CheckBox1")->isChecked());
     EXPECT_EQ(find<QComboBox>(host, "ComboBox1")->currentIndex(), -1);
+}
+
+TEST_F(PageKit, AFormulaResultIsWrittenByCalculateAndEmptiedByAgain)
+{
+    kit::PageDef def{
+        .inputs = {{.kind = kit::InputKind::Check, .name = "CheckBox1", .caption = "+3", .points = 3},
+                   {.kind = kit::InputKind::Check, .name = "CheckBox2", .caption = "+4", .points = 4}},
+        .rule = [](const kit::PageReading &r) -> std::optional<long long> { return r.ticked("CheckBox1") ? 1 : 0; },
+        .totalLabel = "Label1",
+        .calcName = "BitBtn1",
+        .againName = "BitBtn2",
+        .formulas = {{.label = "Label2",
+                      .formula = [](const kit::PageReading &r) { return static_cast<double>(r.sum()) / 4; },
+                      .format = calc::inText({}, calc::fixed(4, 1), "%"),
+                      .caption = "Доля:"}},
+    };
+    new kit::Page(screen, host, def);
+    open(host);
+    auto *frame = qobject_cast<QGroupBox *>(find<QLabel>(host, "Label2")->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "Доля:");
+    EXPECT_EQ(textOf(host, "Label2"), "");
+    tick(host, "CheckBox1");
+    tick(host, "CheckBox2");
+    EXPECT_EQ(textOf(host, "Label2"), "") << "written by Calculate only";
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "1");
+    EXPECT_EQ(textOf(host, "Label2"), "1" + QString(decimalSeparator()) + "8%"); // 7 / 4
+    press(host, "BitBtn2");
+    EXPECT_EQ(textOf(host, "Label2"), "");
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label2"), "0" + QString(decimalSeparator()) + "0%");
+    EXPECT_TRUE(catcher.messages.isEmpty());
+}
+
+TEST_F(PageKit, TheButtonsSwapLastWhereThePageSaysSo)
+{
+    // An empty tally raises in the shares: with the usual steps the buttons
+    // have swapped already, swapped last they have not.
+    for (const kit::Swap swap : {kit::Swap::first, kit::Swap::last}) {
+        QWidget *page = new QWidget(&screen);
+        kit::PageDef def = tallyDef({});
+        def.swap = swap;
+        new kit::Page(screen, page, def);
+        open(page);
+        catcher.messages.clear();
+        press(page, "BitBtn1");
+        EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
+        EXPECT_EQ(find<QPushButton>(page, "BitBtn1")->isHidden(), swap == kit::Swap::first);
+        delete page;
+    }
 }
 
 TEST_F(PageKit, TypingAnItemsTextChoosesItAndOtherTextCountsNothing)
