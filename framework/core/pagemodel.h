@@ -30,6 +30,7 @@ struct Item {
     QString text;
     long long points = 0;         // in the page's unit
     std::vector<Vote> votes = {}; // conclusions it votes for
+    bool heading = false;         // a check list's heading row: greyed, cannot be ticked, worth nothing
 };
 
 enum class InputKind {
@@ -57,6 +58,8 @@ struct Input {
     bool enabled = true;       // at start
     QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
     bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
+    int width = 0;             // selector: its width in characters (0: as wide as its longest item)
+    bool fitList = false;      // selector: its open list as wide as its longest item
 };
 
 // What one input shows.
