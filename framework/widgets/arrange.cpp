@@ -186,6 +186,11 @@ public:
     // `widget` gets a layout of `kind` holding the node's children.
     void fill(QWidget *widget, const Place &node, Place::Kind kind)
     {
+        // A grid alone is the widget's own layout: its rows share the height.
+        if (node.children.size() == 1 && node.children.front().kind == Place::Kind::Grid) {
+            widget->setLayout(gridOf(node.children.front()));
+            return;
+        }
         QBoxLayout *box = kind == Place::Kind::Row ? static_cast<QBoxLayout *>(new QHBoxLayout(widget))
                                                    : static_cast<QBoxLayout *>(new QVBoxLayout(widget));
         for (const Place &child : node.children)

@@ -220,8 +220,7 @@ void Page::build(QWidget *host)
     layout_ = qobject_cast<QVBoxLayout *>(host->layout());
     QLayoutItem *inputs = layout_->itemAt(def_.heading.isEmpty() ? 0 : 1);
     inputArea_ = inputs->widget() ? inputs->widget() : host;
-    grid_ =
-        qobject_cast<QGridLayout *>(inputs->widget() ? inputArea_->layout()->itemAt(0)->layout() : inputs->layout());
+    grid_ = qobject_cast<QGridLayout *>(inputs->widget() ? inputArea_->layout() : inputs->layout());
 }
 
 QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)
