@@ -31,6 +31,7 @@ struct Item {
     QString text;
     long long points = 0;         // in the page's unit
     std::vector<Vote> votes = {}; // conclusions it votes for
+    bool heading = false;         // a check list's heading row: greyed, cannot be ticked, worth nothing
 };
 
 enum class InputKind {
@@ -39,6 +40,10 @@ enum class InputKind {
     Field,    // a single-line edit field; read by the page's rule
     CheckList // a check-list box; each ticked row counts its item's worth
 };
+
+// How wide a selector's open list is: as the toolkit draws it, as wide as
+// its longest item, or as wide as its longest item with each item whole.
+enum class ListFit { asDrawn, items, wholeItems };
 
 // A declared input of a page. Members left out take their defaults.
 struct Input {
@@ -58,6 +63,8 @@ struct Input {
     bool enabled = true;       // at start
     QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
     bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
+    int width = 0;             // selector: its width in characters (0: as wide as its longest item)
+    ListFit fitList = ListFit::asDrawn; // selector: how wide its open list is
 };
 
 // The inputs placed in `columns` columns of the input grid, the first ones

@@ -1,12 +1,15 @@
 #include "framework/widgets/arrange.h"
 
+#include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <algorithm>
 #include <set>
 
 namespace tes::kit {
@@ -15,7 +18,7 @@ namespace {
 
 class Arranger {
 public:
-    explicit Arranger(const PartOf &partOf) : partOf_(partOf) {}
+    Arranger(const PartOf &partOf, const LayoutPartOf &layoutOf) : partOf_(partOf), layoutOf_(layoutOf) {}
 
     // The widget or layout a node becomes, added to `box` with its stretch.
     void add(QBoxLayout *box, const Place &node)
@@ -27,7 +30,15 @@ public:
         case Place::Kind::Row:
         case Place::Kind::Column:
         case Place::Kind::Form:
+        case Place::Kind::Grid:
             box->addLayout(layoutOf(node), node.stretch);
+            return;
+        case Place::Kind::Part:
+            if (QLayout *made = madeLayout(node)) {
+                box->addLayout(made, node.stretch);
+                return;
+            }
+            box->addWidget(widgetOf(node), node.stretch);
             return;
         default:
             box->addWidget(widgetOf(node), node.stretch);
@@ -54,6 +65,8 @@ public:
             }
             return form;
         }
+        if (node.kind == Place::Kind::Grid)
+            return gridOf(node);
         auto *box = node.kind == Place::Kind::Row ? static_cast<QBoxLayout *>(new QHBoxLayout)
                                                   : static_cast<QBoxLayout *>(new QVBoxLayout);
         for (const Place &child : node.children)
@@ -61,7 +74,62 @@ public:
         return box;
     }
 
+    // Cells where the children say; every column takes an even share of the width.
+    QGridLayout *gridOf(const Place &node)
+    {
+        auto *grid = new QGridLayout;
+        std::map<int, int> nextRow;
+        int columns = 0;
+        for (const Place &child : node.children) {
+            const int row = child.row >= 0 ? child.row : nextRow[child.column];
+            nextRow[child.column] = std::max(nextRow[child.column], row + child.rowSpan);
+            columns = std::max(columns, child.column + child.columnSpan);
+            const Qt::Alignment align = child.bottom ? Qt::AlignBottom : Qt::Alignment();
+            if (QLayout *made = child.kind == Place::Kind::Part ? madeLayout(child) : nullptr) {
+                grid->addLayout(made, row, child.column, child.rowSpan, child.columnSpan, align);
+                continue;
+            }
+            switch (child.kind) {
+            case Place::Kind::Row:
+            case Place::Kind::Column:
+            case Place::Kind::Form:
+            case Place::Kind::Grid:
+                grid->addLayout(layoutOf(child), row, child.column, child.rowSpan, child.columnSpan, align);
+                break;
+            default:
+                grid->addWidget(widgetOf(child), row, child.column, child.rowSpan, child.columnSpan, align);
+                break;
+            }
+        }
+        for (int c = 0; c < columns; ++c)
+            grid->setColumnStretch(c, 1);
+        return grid;
+    }
+
+    // A Part that is a made row of controls, placed once.
+    QLayout *madeLayout(const Place &node)
+    {
+        if (!layoutOf_)
+            return nullptr;
+        QLayout *made = layoutOf_(node.name);
+        if (made && !placed_.insert(node.name).second)
+            qFatal("arrange: %s placed twice", qPrintable(node.name));
+        return made;
+    }
+
     QWidget *widgetOf(const Place &node)
+    {
+        QWidget *made = madeWidget(node);
+        if (node.look && node.kind != Place::Kind::Label)
+            applyLook(made, *node.look);
+        if (node.minWidth > 0)
+            made->setMinimumWidth(node.minWidth);
+        if (node.minHeight > 0)
+            made->setMinimumHeight(node.minHeight);
+        return made;
+    }
+
+    QWidget *madeWidget(const Place &node)
     {
         switch (node.kind) {
         case Place::Kind::Part: {
@@ -71,6 +139,15 @@ public:
             if (!placed_.insert(node.name).second)
                 qFatal("arrange: %s placed twice", qPrintable(node.name));
             return control;
+        }
+        case Place::Kind::Label: {
+            QLabel *label = makeLabel(node.name, node.caption);
+            if (node.look)
+                applyLook(label, *node.look);
+            if (node.wrap)
+                label->setWordWrap(true);
+            remember(node.name, label);
+            return label;
         }
         case Place::Kind::Frame:
         case Place::Kind::FrameRow: {
@@ -109,6 +186,11 @@ public:
     // `widget` gets a layout of `kind` holding the node's children.
     void fill(QWidget *widget, const Place &node, Place::Kind kind)
     {
+        // A grid alone is the widget's own layout: its rows share the height.
+        if (node.children.size() == 1 && node.children.front().kind == Place::Kind::Grid) {
+            widget->setLayout(gridOf(node.children.front()));
+            return;
+        }
         QBoxLayout *box = kind == Place::Kind::Row ? static_cast<QBoxLayout *>(new QHBoxLayout(widget))
                                                    : static_cast<QBoxLayout *>(new QVBoxLayout(widget));
         for (const Place &child : node.children)
@@ -125,6 +207,7 @@ public:
 
 private:
     const PartOf &partOf_;
+    const LayoutPartOf &layoutOf_;
     std::set<QString> placed_;
     std::map<QString, QWidget *> made_;
 };
@@ -139,9 +222,10 @@ void collect(const Place &node, std::vector<QString> &names)
 
 } // namespace
 
-std::map<QString, QWidget *> arrange(QWidget *host, const Place &root, const PartOf &partOf)
+std::map<QString, QWidget *> arrange(QWidget *host, const Place &root, const PartOf &partOf,
+                                     const LayoutPartOf &layoutOf)
 {
-    Arranger arranger(partOf);
+    Arranger arranger(partOf, layoutOf);
     switch (root.kind) {
     case Place::Kind::Row:
     case Place::Kind::Column:

@@ -15,11 +15,15 @@
 //   });
 //   arrange(host, tree, [&](const QString &name) { return built.at(name); });
 
+#include "framework/core/look.h"
+
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+class QLayout;
 class QWidget;
 
 namespace tes::kit {
@@ -35,6 +39,8 @@ struct Place {
         Tabs,     // a tab control: each child a Page
         Page,     // a tab page holding its children in a column
         Stretch,  // empty room taking the spare space
+        Grid,     // children in the cells they name (`row`, `column`, spans), the columns sharing the width
+        Label,    // a fixed label made by the arrangement: `caption` its text
     };
     Kind kind = Kind::Part;
     QString name = {};    // Part: the control; Frame, Tabs, Page: the made widget's object name
@@ -42,6 +48,16 @@ struct Place {
     std::vector<Place> children = {};
     int stretch = 0;          // the share of the parent's spare room
     QString captionName = {}; // a Form's caption label (default: `<name>Caption`)
+    // A Grid's child: its cell. Row -1: the next free row of its column.
+    int row = -1;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    std::optional<Look> look = {}; // a Frame, a Label or a Part: its look
+    int minWidth = 0;              // a Part or a Label: its least width (0: its own)
+    int minHeight = 0;             // and its least height
+    bool wrap = false;             // a Label: its text wraps
+    bool bottom = false;           // a Grid's child: at the bottom of its cell
 };
 
 inline Place part(QString name, int stretch = 0)
@@ -96,14 +112,48 @@ inline Place tabPage(QString name, QString caption, std::vector<Place> children)
             .children = std::move(children)};
 }
 inline Place stretch(int share = 1) { return {.kind = Place::Kind::Stretch, .stretch = share}; }
+inline Place grid(std::vector<Place> cells, int stretch = 0)
+{
+    return {.kind = Place::Kind::Grid, .children = std::move(cells), .stretch = stretch};
+}
+// `node` in a cell of a grid.
+inline Place cell(Place node, int row, int column, int rowSpan = 1, int columnSpan = 1)
+{
+    node.row = row;
+    node.column = column;
+    node.rowSpan = rowSpan;
+    node.columnSpan = columnSpan;
+    return node;
+}
+// A fixed label: its object name, text and look.
+inline Place label(QString name, QString text, std::optional<Look> look = {}, bool wrap = false)
+{
+    return {
+        .kind = Place::Kind::Label, .name = std::move(name), .caption = std::move(text), .look = look, .wrap = wrap};
+}
+// `node` with a look, or a least width.
+inline Place looking(Place node, Look look)
+{
+    node.look = look;
+    return node;
+}
+inline Place atLeast(Place node, int width, int height = 0)
+{
+    node.minWidth = width;
+    node.minHeight = height;
+    return node;
+}
 
 // The made control of a Part by its name (null: a fault of the declaration).
 using PartOf = std::function<QWidget *(const QString &name)>;
+// A Part that is a made row of controls rather than one control (null: none).
+using LayoutPartOf = std::function<QLayout *(const QString &name)>;
 
 // Lays `root` out in `host` (which must have no layout yet) and returns the
 // containers it made that have a name (frames, tab controls, tab pages,
-// form captions), by name.
-std::map<QString, QWidget *> arrange(QWidget *host, const Place &root, const PartOf &partOf);
+// form captions, labels), by name.
+std::map<QString, QWidget *> arrange(QWidget *host, const Place &root, const PartOf &partOf,
+                                     const LayoutPartOf &layoutOf = {});
 
 // The names of the Parts of a tree, in reading order.
 std::vector<QString> partsOf(const Place &root);

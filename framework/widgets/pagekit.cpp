@@ -45,11 +45,12 @@ void setBar(QProgressBar *bar, int value)
     bar->setUpdatesEnabled(true); // repainted in the next frame
 }
 
-QGroupBox *framed(const QString &name, const QString &caption, QWidget *content)
+// `content` in a frame when the frame has a name or a caption.
+Place framedIf(const QString &name, const QString &caption, Place content)
 {
-    QGroupBox *group = makeGroup(name, caption);
-    (new QVBoxLayout(group))->addWidget(content);
-    return group;
+    if (name.isEmpty() && caption.isEmpty())
+        return content;
+    return frame(name, caption, {std::move(content)});
 }
 } // namespace
 
@@ -69,44 +70,84 @@ Page::Page(SectionScreen &screen, QWidget *host, PageDef def) : QObject(host), s
     build(host);
 }
 
+Place inputPlace(const Input &input)
+{
+    const bool framedInput = !input.group.isEmpty() || !input.frameCaption.isEmpty() ||
+                             (!input.caption.isEmpty() && input.kind != InputKind::Check);
+    if (!framedInput)
+        return part(input.name);
+    const bool ownCaption = input.kind == InputKind::Check && !input.frameCaption.isEmpty();
+    return frame(input.group, ownCaption ? input.frameCaption : input.caption, {part(input.name)});
+}
+
+Place inputsPlace(const PageDef &def)
+{
+    std::vector<Place> cells;
+    for (const Input &input : def.inputs)
+        cells.push_back(cell(inputPlace(input), input.row, input.column, 1, input.columnSpan));
+    return framedIf(def.inputGroup, def.inputGroupCaption, grid(std::move(cells)));
+}
+
+// The grade tables whose label is not already the total's or the conclusion's.
+std::vector<const GradeTable *> ownGrades(const PageDef &def)
+{
+    std::vector<const GradeTable *> own;
+    for (const GradeTable &table : def.grades)
+        if (table.label != def.resultLabel && table.label != def.totalLabel &&
+            std::none_of(own.begin(), own.end(), [&](const GradeTable *t) { return t->label == table.label; }))
+            own.push_back(&table);
+    return own;
+}
+
+Place resultsRow(const PageDef &def)
+{
+    std::vector<Place> row{stretch(0)};
+    if (!def.resultLabel.isEmpty())
+        row.push_back(framedIf(def.resultGroup, def.resultGroupCaption, part(def.resultLabel)));
+    if (!def.totalLabel.isEmpty())
+        row.push_back(frame(def.totalGroup, def.totalCaption, {part(def.totalLabel)}));
+    for (const GradeTable *table : ownGrades(def))
+        if (!table->ownRow)
+            row.push_back(framedIf(table->group, table->caption, part(table->label)));
+    for (const FormulaResult &formula : def.formulas)
+        row.push_back(framedIf(formula.group, formula.caption, part(formula.label)));
+    row.push_back(stretch(0));
+    return kit::row(std::move(row));
+}
+
+Place standardLayout(const PageDef &def)
+{
+    std::vector<Place> page;
+    if (!def.heading.isEmpty())
+        page.push_back(part(kHeading));
+    page.push_back(inputsPlace(def));
+    page.push_back(resultsRow(def));
+    for (const GradeTable *table : ownGrades(def))
+        if (table->ownRow)
+            page.push_back(framedIf(table->group, table->caption, part(table->label)));
+    if (!def.calcName.isEmpty())
+        page.push_back(part(kButtons));
+    if (!def.resetName.isEmpty())
+        page.push_back(row({stretch(0), part(def.resetName), stretch(0)}));
+    if (!def.percentGroup.isEmpty())
+        page.push_back(part(def.percentGroup));
+    page.push_back(stretch(0));
+    return column(std::move(page));
+}
+
 void Page::build(QWidget *host)
 {
-    layout_ = new QVBoxLayout(host);
+    // Every part first, none of them placed yet.
+    std::map<QString, QWidget *> parts;
     if (!def_.heading.isEmpty()) {
         QLabel *heading = makeLabel(def_.headingName, def_.heading);
         applyLook(heading, Look::pageHeading);
         heading->setWordWrap(true);
-        layout_->addWidget(heading);
+        parts[kHeading] = heading;
     }
+    for (const Input &input : def_.inputs)
+        makeInput(input);
 
-    // Inputs, in a framed group when the page names one.
-    grid_ = new QGridLayout;
-    if (!def_.inputGroup.isEmpty() || !def_.inputGroupCaption.isEmpty()) {
-        QGroupBox *group = makeGroup(def_.inputGroup, def_.inputGroupCaption);
-        group->setLayout(grid_);
-        inputArea_ = group;
-        layout_->addWidget(group);
-        if (def_.hintsOnFocus)
-            screen_.hintsOnFocusInto(group);
-    } else {
-        inputArea_ = host;
-        layout_->addLayout(grid_);
-    }
-    std::map<int, int> nextRow;
-    int columns = 0;
-    for (const Input &input : def_.inputs) {
-        QWidget *widget = makeInput(input, inputArea_);
-        const int row = input.row >= 0 ? input.row : nextRow[input.column];
-        nextRow[input.column] = std::max(nextRow[input.column], row + 1);
-        grid_->addWidget(widget, row, input.column, 1, input.columnSpan);
-        columns = std::max(columns, input.column + input.columnSpan);
-    }
-    for (int c = 0; c < columns; ++c)
-        grid_->setColumnStretch(c, 1);
-
-    // Results: conclusion, total, grades, side by side.
-    auto *results = new QHBoxLayout;
-    results->addStretch();
     if (!def_.resultLabel.isEmpty()) {
         result_ = makeResultLabel(def_.resultLabel, def_.resultStart, def_.resultLook);
         // As wide as the widest conclusion it can write, from the start: the
@@ -115,66 +156,40 @@ void Page::build(QWidget *host)
         for (const Conclusion &c : def_.conclusions)
             widest = std::max(widest, result_->fontMetrics().horizontalAdvance(c.text) + 2 * result_->margin() + 8);
         result_->setMinimumWidth(std::min(widest, kWidestResult));
-        results->addWidget(def_.resultGroup.isEmpty() && def_.resultGroupCaption.isEmpty()
-                               ? static_cast<QWidget *>(result_)
-                               : framed(def_.resultGroup, def_.resultGroupCaption, result_));
         controls_[def_.resultLabel] = result_;
     }
     if (!def_.totalLabel.isEmpty()) {
         total_ = makeResultLabel(def_.totalLabel, QString(), def_.totalLook);
         total_->setMinimumSize(120, 44);
-        results->addWidget(framed(def_.totalGroup, def_.totalCaption, total_));
         controls_[def_.totalLabel] = total_;
     }
-    std::vector<QWidget *> ownRows;
-    for (const GradeTable &table : def_.grades) {
-        if (controls_.count(table.label))
-            continue; // the label is already the total's or the conclusion's
-        QLabel *grade = makeResultLabel(table.label, QString(), table.look);
-        grade->setMinimumWidth(table.ownRow ? 500 : 200);
-        if (table.centred)
+    for (const GradeTable *table : ownGrades(def_)) {
+        QLabel *grade = makeResultLabel(table->label, QString(), table->look);
+        grade->setMinimumWidth(table->ownRow ? 500 : 200);
+        if (table->centred)
             grade->setAlignment(Qt::AlignCenter);
-        QWidget *shown = table.group.isEmpty() && table.caption.isEmpty() ? static_cast<QWidget *>(grade)
-                                                                          : framed(table.group, table.caption, grade);
-        if (table.ownRow)
-            ownRows.push_back(shown);
-        else
-            results->addWidget(shown);
-        controls_[table.label] = grade;
+        controls_[table->label] = grade;
     }
     for (const FormulaResult &formula : def_.formulas) {
         QLabel *value = makeResultLabel(formula.label, QString(), formula.look);
         value->setMinimumWidth(200);
-        results->addWidget(formula.group.isEmpty() && formula.caption.isEmpty()
-                               ? static_cast<QWidget *>(value)
-                               : framed(formula.group, formula.caption, value));
         controls_[formula.label] = value;
     }
-    results->addStretch();
-    layout_->addLayout(results);
-    for (QWidget *row : ownRows)
-        layout_->addWidget(row);
 
-    // Buttons.
+    QHBoxLayout *buttons = nullptr;
     if (!def_.calcName.isEmpty()) {
         cycle_ = new CalcCycle(
             this, def_.calcName, def_.calcText, def_.againName, def_.againText, [this] { calculate(); },
             [this] { again(); });
-        layout_->addLayout(cycle_->row());
+        buttons = cycle_->row();
     }
     if (!def_.resetName.isEmpty()) {
         QPushButton *reset = makeButton(def_.resetName, def_.resetText);
         reset->setMinimumSize(100, 32);
-        auto *row = new QHBoxLayout;
-        row->addStretch();
-        row->addWidget(reset);
-        row->addStretch();
-        layout_->addLayout(row);
         connect(reset, &QPushButton::clicked, this, [this] { runHandler([this] { this->reset(); }); });
         controls_[def_.resetName] = reset;
     }
 
-    // Percent panel.
     if (!def_.percentGroup.isEmpty()) {
         QGroupBox *panel = makeGroup(def_.percentGroup, percentCaption());
         auto *rows = new QGridLayout(panel);
@@ -198,9 +213,30 @@ void Page::build(QWidget *host)
             ++r;
         }
         rows->setColumnStretch(1, 1);
-        layout_->addWidget(panel);
+        parts[def_.percentGroup] = panel;
     }
-    layout_->addStretch();
+
+    // Then each placed once, where the arrangement says.
+    const auto made = arrange(
+        host, def_.layout ? *def_.layout : standardLayout(def_),
+        [&](const QString &name) -> QWidget * {
+            const auto found = parts.find(name);
+            return found != parts.end() ? found->second : control(name);
+        },
+        [&](const QString &name) -> QLayout * { return name == kButtons ? buttons : nullptr; });
+    for (const auto &[name, widget] : made)
+        if (!controls_.count(name))
+            controls_[name] = widget;
+    if (def_.hintsOnFocus)
+        if (const auto group = made.find(def_.inputGroup); group != made.end())
+            screen_.hintsOnFocusInto(group->second);
+    if (def_.layout)
+        return;
+    // The usual arrangement: the heading, then the input grid (in its frame).
+    layout_ = qobject_cast<QVBoxLayout *>(host->layout());
+    QLayoutItem *inputs = layout_->itemAt(def_.heading.isEmpty() ? 0 : 1);
+    inputArea_ = inputs->widget() ? inputs->widget() : host;
+    grid_ = qobject_cast<QGridLayout *>(inputs->widget() ? inputArea_->layout() : inputs->layout());
 }
 
 QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)
@@ -211,15 +247,17 @@ QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look lo
     return label;
 }
 
-QWidget *Page::makeInput(const Input &input, QWidget *parent)
+QWidget *Page::makeInput(const Input &input)
 {
     QWidget *control = nullptr;
-    const bool frame = !input.group.isEmpty() || !input.frameCaption.isEmpty() ||
-                       (!input.caption.isEmpty() && input.kind != InputKind::Check);
-    QWidget *owner = frame ? nullptr : parent;
+    QWidget *owner = nullptr; // placed by the arrangement
     switch (input.kind) {
     case InputKind::Selector: {
         auto *selector = makeSelector(screen_, input.name, itemTexts(input.items), input.prompt, input.hint, owner);
+        if (input.width > 0)
+            selector->setContentsLength(input.width);
+        if (input.fitList != ListFit::asDrawn)
+            selector->fitListToItems(input.fitList == ListFit::wholeItems);
         connect(selector, &Selector::choiceChanged, this, &Page::onInputChanged);
         control = selector;
         break;
@@ -257,6 +295,8 @@ QWidget *Page::makeInput(const Input &input, QWidget *parent)
             auto *row = new QListWidgetItem(item.text, list);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(Qt::Unchecked);
+            if (item.heading)
+                row->setFlags(row->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
         }
         if (!input.hint.isEmpty())
             screen_.addHint(list, input.hint);
@@ -268,11 +308,7 @@ QWidget *Page::makeInput(const Input &input, QWidget *parent)
     control->setEnabled(input.enabled);
     controls_[input.name] = control;
     inputs_.push_back(control);
-    if (!frame)
-        return control;
-    const bool ownCaption = input.kind == InputKind::Check && !input.frameCaption.isEmpty();
-    QGroupBox *group = framed(input.group, ownCaption ? input.frameCaption : input.caption, control);
-    return group;
+    return control;
 }
 
 PageReading Page::reading() const

@@ -17,6 +17,14 @@
 //
 // A page's own quirks are small functions in its screen, given as hooks.
 //
+// The kit makes every part of the page first (each input, the heading, the
+// result labels, the button row, the reset button, the percent panel), then
+// lays them out by the page's declared arrangement (`layout`, a tree of
+// arrange.h naming the parts), or by the usual one: heading, the inputs in
+// their grid (in the input group's frame), the results side by side, the
+// grades on rows of their own, the buttons, the percent panel. A page lays
+// its parts out once and never moves them after.
+//
 // Example: a tally page of two selectors voting for two conclusions.
 //   enum { mild, severe };
 //   PageDef d{
@@ -28,6 +36,7 @@
 //   auto *page = new Page(screen, host, std::move(d));
 
 #include "framework/core/pagemodel.h"
+#include "framework/widgets/arrange.h"
 
 #include <QObject>
 #include <QSize>
@@ -130,17 +139,34 @@ struct PageDef {
     std::vector<FormulaResult> formulas = {};
     // The usual steps' swap of the buttons, when `steps` is empty.
     Swap swap = Swap::first;
+    // The page's arrangement of its parts (none: `standardLayout`). The parts:
+    // each input by its name (the control alone, unframed), `kHeading`, the
+    // result, total and grade labels by their names (unframed), `kButtons`
+    // (the Calculate/Again row), the reset button and the percent panel by
+    // their names.
+    std::optional<Place> layout = {};
 };
 
 // The steps of Calculate a page runs: its own, or the usual ones (kTallySteps
 // with conclusions, else kScoreSteps) with the buttons swapped as it says.
 std::vector<Step> stepsOf(const PageDef &def);
 
+inline const QString kHeading = QStringLiteral("heading");
+inline const QString kButtons = QStringLiteral("buttons");
+
+// The usual arrangement of a page and its pieces: an input in its frame
+// (when it has one); the inputs in their grid, framed when the page names an
+// input group; the results row; the whole page.
+Place inputPlace(const Input &input);
+Place inputsPlace(const PageDef &def);
+Place resultsRow(const PageDef &def);
+Place standardLayout(const PageDef &def);
+
 class Page : public QObject {
     Q_OBJECT
 public:
-    // Builds the page's controls into `host` (which gets a vertical layout:
-    // heading, inputs, results, buttons, percent panel).
+    // Builds the page's controls into `host` (which gets its layout from the
+    // page's arrangement).
     Page(SectionScreen &screen, QWidget *host, PageDef def);
 
     const PageDef &def() const { return def_; }
@@ -171,6 +197,10 @@ public:
     void showAgain();     // Calculate hidden, Again shown
     void showCalculate(); // Calculate shown, Again hidden
 
+    // The usual arrangement's boxes, for the pages that still add to them
+    // after the build rather than declare their arrangement: the page's
+    // column, the input grid and the widget that holds it (null with a
+    // declared arrangement).
     QVBoxLayout *layout() const { return layout_; }
     QGridLayout *inputGrid() const { return grid_; }
     QWidget *inputArea() const { return inputArea_; }
@@ -180,7 +210,7 @@ signals:
 
 private:
     void build(QWidget *host);
-    QWidget *makeInput(const Input &input, QWidget *parent);
+    QWidget *makeInput(const Input &input);
     QLabel *makeResultLabel(const QString &name, const QString &start, Look look);
     void runStep(Step step);
     void writeConclusion();

@@ -41,6 +41,7 @@ struct GroupEntry {
     QString name; // `PageControlN`
     std::vector<PageEntry> pages;
     QString active = {}; // the page shown first (empty: the first)
+    int tabsPerRow = 0;  // tabs on each row of its tab bar (0: one row, wrapped only where it overflows)
 };
 
 struct SideButton {

@@ -1,12 +1,17 @@
 #include "framework/widgets/twowaypage.h"
 
-#include "framework/widgets/selector.h"
 
 namespace tes::kit {
 
 PageDef twoWayPageDef(const TwoWayDef &def)
 {
-    return {.inputs = inColumns(twoWayInputs(def.signs), def.columns),
+    std::vector<Input> signs = twoWayInputs(def.signs);
+    if (def.signWidth == SignWidth::narrow)
+        for (Input &sign : signs) {
+            sign.width = 24;
+            sign.fitList = ListFit::items;
+        }
+    return {.inputs = inColumns(std::move(signs), def.columns),
             .inputGroup = def.signsGroup,
             .inputGroupCaption = def.signsCaption,
             .headingName = def.headingName,
@@ -24,14 +29,7 @@ PageDef twoWayPageDef(const TwoWayDef &def)
 
 Page *makeTwoWayPage(SectionScreen &screen, QWidget *host, const TwoWayDef &def)
 {
-    auto *page = new Page(screen, host, twoWayPageDef(def));
-    if (def.signWidth == SignWidth::narrow)
-        for (const TwoWaySign &sign : def.signs) {
-            Selector *selector = page->selector(sign.name);
-            selector->setContentsLength(24);
-            selector->fitListToItems(false);
-        }
-    return page;
+    return new Page(screen, host, twoWayPageDef(def));
 }
 
 } // namespace tes::kit

@@ -5,9 +5,7 @@
 #include "framework/widgets/style.h"
 #include "screens/nervous/nervous_data.h"
 #include "screens/nervous/nervous_names.h"
-#include "screens/nervous/page_quirks.h"
 
-#include <QGridLayout>
 #include <QLabel>
 
 namespace tes::nervous {
@@ -256,40 +254,61 @@ std::vector<kit::Conclusion> transtentorialConclusions()
 
 void buildGlasgowPage(SectionScreen &screen, QWidget *host)
 {
-    auto *page = new kit::Page(screen, host,
-                               {.inputs = kGlasgowInputs,
-                                .headingName = names::glasgowHeading,
-                                .heading = "ШКАЛА ГЛАЗГО ДЛЯ ОПРЕДЕЛЕНИЯ СТЕПЕНИ УГНЕТЕНИЯ СОЗНАНИЯ:",
-                                .rule = kit::completeSumRule,
-                                .totalCaption = QString(),
-                                .totalLabel = names::glasgowTotal,
-                                .grades = {{.label = names::glasgowGrade, .bands = kGlasgowGrades}},
-                                .calcName = names::glasgowCalc,
-                                .againName = names::glasgowAgain,
-                                .steps = {kit::Step::ShowAgain, kit::Step::Grades, kit::Step::Total}});
-    const QString captions[] = {"Открывание глаз:", "Словесный контакт:", "Двигательная активность:"};
-    const QString captionNames[] = {names::glasgowEyesCaption, names::glasgowVerbalCaption, names::glasgowMotorCaption};
-    for (int row = 0; row < 3; ++row)
-        page->inputGrid()->addWidget(makeLabel(captionNames[row], captions[row]), row, 0);
-    captionAbove(*page, names::glasgowTotal, makeLabel(names::glasgowTotalCaption, "Сумма баллов:"));
+    kit::PageDef def{.inputs = kGlasgowInputs,
+                     .headingName = names::glasgowHeading,
+                     .heading = "ШКАЛА ГЛАЗГО ДЛЯ ОПРЕДЕЛЕНИЯ СТЕПЕНИ УГНЕТЕНИЯ СОЗНАНИЯ:",
+                     .rule = kit::completeSumRule,
+                     .totalCaption = QString(),
+                     .totalLabel = names::glasgowTotal,
+                     .grades = {{.label = names::glasgowGrade, .bands = kGlasgowGrades}},
+                     .calcName = names::glasgowCalc,
+                     .againName = names::glasgowAgain,
+                     .steps = {kit::Step::ShowAgain, kit::Step::Grades, kit::Step::Total}};
+    // A caption to the left of each selector; the total's caption above it, in its frame.
+    std::vector<kit::Place> cells = {
+        kit::cell(kit::label(names::glasgowEyesCaption, "Открывание глаз:"), 0, 0),
+        kit::cell(kit::label(names::glasgowVerbalCaption, "Словесный контакт:"), 1, 0),
+        kit::cell(kit::label(names::glasgowMotorCaption, "Двигательная активность:"), 2, 0)};
+    for (const kit::Input &input : def.inputs)
+        cells.push_back(kit::cell(kit::inputPlace(input), input.row, input.column));
+    def.layout = kit::column({
+        kit::part(kit::kHeading),
+        kit::grid(std::move(cells)),
+        kit::row({kit::stretch(0),
+                  kit::frame({}, {},
+                             {kit::label(names::glasgowTotalCaption, "Сумма баллов:"), kit::part(names::glasgowTotal)}),
+                  kit::part(names::glasgowGrade), kit::stretch(0)}),
+        kit::part(kit::kButtons),
+        kit::stretch(0),
+    });
+    new kit::Page(screen, host, std::move(def));
 }
 
 void buildHerniationPage(SectionScreen &screen, QWidget *host)
 {
-    auto *page = new kit::Page(screen, host,
-                               {.inputs = herniationSigns(),
-                                .inputGroup = names::herniationSigns,
-                                .inputGroupCaption = "Клинические признаки:",
-                                .headingName = names::herniationHeading,
-                                .heading = "Основные клинические признаки вклинения в вырезку намета мозжечка",
-                                .conclusions = herniationConclusions(),
-                                .resultGroup = names::herniationResultGroup,
-                                .resultGroupCaption = "Заключение:",
-                                .resultLabel = names::herniationResult,
-                                .percentGroup = names::herniationPercent,
-                                .calcName = names::herniationCalc,
-                                .againName = names::herniationAgain});
-    addHeadingLine(*page, names::herniationHeading2, "и в большое затылочное отверстие!");
+    kit::PageDef def{.inputs = herniationSigns(),
+                     .inputGroup = names::herniationSigns,
+                     .inputGroupCaption = "Клинические признаки:",
+                     .headingName = names::herniationHeading,
+                     .heading = "Основные клинические признаки вклинения в вырезку намета мозжечка",
+                     .conclusions = herniationConclusions(),
+                     .resultGroup = names::herniationResultGroup,
+                     .resultGroupCaption = "Заключение:",
+                     .resultLabel = names::herniationResult,
+                     .percentGroup = names::herniationPercent,
+                     .calcName = names::herniationCalc,
+                     .againName = names::herniationAgain};
+    // The heading on two lines.
+    def.layout = kit::column({
+        kit::part(kit::kHeading),
+        kit::label(names::herniationHeading2, "и в большое затылочное отверстие!", Look::pageHeading, true),
+        kit::inputsPlace(def),
+        kit::resultsRow(def),
+        kit::part(kit::kButtons),
+        kit::part(names::herniationPercent),
+        kit::stretch(0),
+    });
+    new kit::Page(screen, host, std::move(def));
 }
 
 void buildTranstentorialPage(SectionScreen &screen, QWidget *host)

@@ -7,11 +7,6 @@
 #include "framework/widgets/style.h"
 #include "screens/nervous/nervous_data.h"
 #include "screens/nervous/nervous_names.h"
-#include "screens/nervous/page_quirks.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -315,25 +310,38 @@ const std::vector<Band> kCompressionGrades = {
 
 void buildPolytraumaPage(SectionScreen &screen, QWidget *host)
 {
-    auto *page = new kit::Page(screen, host,
-                               {.inputs = kPolytraumaInputs,
-                                .inputGroup = names::polytraumaGroup,
-                                .inputGroupCaption = "Ганноверский код политравм:",
-                                .totalGroup = names::polytraumaTotalGroup,
-                                .totalCaption = "Сумма баллов:",
-                                .totalLabel = names::polytraumaTotal,
-                                .grades = {{.label = names::polytraumaGrade,
-                                            .bands = kPolytraumaGrades,
-                                            .group = names::polytraumaGradeGroup,
-                                            .caption = "Градации тяжести:"},
-                                           {.label = names::polytraumaMortality,
-                                            .bands = kPolytraumaMortality,
-                                            .group = names::polytraumaMortalityGroup,
-                                            .caption = "Летальность:"}},
-                                .calcName = names::polytraumaCalc,
-                                .againName = names::polytraumaAgain});
-    regroup(*page, names::polytraumaResults, "Классификация градаций тяжести:",
-            {names::polytraumaGradeGroup, names::polytraumaTotalGroup, names::polytraumaMortalityGroup});
+    kit::PageDef def{.inputs = kPolytraumaInputs,
+                     .inputGroup = names::polytraumaGroup,
+                     .inputGroupCaption = "Ганноверский код политравм:",
+                     .totalGroup = names::polytraumaTotalGroup,
+                     .totalCaption = "Сумма баллов:",
+                     .totalLabel = names::polytraumaTotal,
+                     .grades = {{.label = names::polytraumaGrade,
+                                 .bands = kPolytraumaGrades,
+                                 .group = names::polytraumaGradeGroup,
+                                 .caption = "Градации тяжести:"},
+                                {.label = names::polytraumaMortality,
+                                 .bands = kPolytraumaMortality,
+                                 .group = names::polytraumaMortalityGroup,
+                                 .caption = "Летальность:"}},
+                     .calcName = names::polytraumaCalc,
+                     .againName = names::polytraumaAgain};
+    // The grade, the total and the mortality side by side in one frame.
+    def.layout = kit::column({
+        kit::inputsPlace(def),
+        kit::row(
+            {kit::stretch(0),
+             kit::frameRow(
+                 names::polytraumaResults, "Классификация градаций тяжести:",
+                 {kit::frame(names::polytraumaGradeGroup, "Градации тяжести:", {kit::part(names::polytraumaGrade)}),
+                  kit::frame(names::polytraumaTotalGroup, "Сумма баллов:", {kit::part(names::polytraumaTotal)}),
+                  kit::frame(names::polytraumaMortalityGroup,
+                             "Летальность:", {kit::part(names::polytraumaMortality)})}),
+             kit::stretch(0)}),
+        kit::part(kit::kButtons),
+        kit::stretch(0),
+    });
+    new kit::Page(screen, host, std::move(def));
 }
 
 void buildTraumaScorePage(SectionScreen &screen, QWidget *host)
@@ -355,22 +363,22 @@ void buildTraumaScorePage(SectionScreen &screen, QWidget *host)
 
 void buildDeathCausesPage(SectionScreen &screen, QWidget *host)
 {
-    auto *page = new kit::Page(screen, host,
-                               {.inputs = {{.name = names::deathTime,
-                                            .caption = "Время смерти:",
-                                            .group = names::deathTimeGroup,
-                                            .prompt = spaces(10) + "Укажите время смерти:",
-                                            .items = deathTimes()}},
-                                .onChange = showDeathCauses});
-    QGroupBox *causes = makeGroup(names::deathCausesGroup, "Причина смерти:");
-    auto *lines = new QVBoxLayout(causes);
-    for (const QString &name : names::deathCauses) {
-        QLabel *cause = makeLabel(name, QString());
-        applyLook(cause, Look::conclusion);
-        lines->addWidget(cause);
-        page->adopt(cause);
-    }
-    page->layout()->insertWidget(page->layout()->count() - 1, causes);
+    kit::PageDef def{.inputs = {{.name = names::deathTime,
+                                 .caption = "Время смерти:",
+                                 .group = names::deathTimeGroup,
+                                 .prompt = spaces(10) + "Укажите время смерти:",
+                                 .items = deathTimes()}},
+                     .onChange = showDeathCauses};
+    // The causes the chosen time shows, one line each.
+    std::vector<kit::Place> causes;
+    for (const QString &name : names::deathCauses)
+        causes.push_back(kit::label(name, QString(), Look::conclusion));
+    def.layout = kit::column({
+        kit::inputsPlace(def),
+        kit::frame(names::deathCausesGroup, "Причина смерти:", std::move(causes)),
+        kit::stretch(0),
+    });
+    new kit::Page(screen, host, std::move(def));
 }
 
 void buildCompressionPage(SectionScreen &screen, QWidget *host)

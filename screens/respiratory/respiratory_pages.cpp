@@ -440,6 +440,19 @@ void fitSelectors(QWidget *page)
     }
 }
 
+namespace {
+// The same declared: selectors twelve characters wide, their lists as wide
+// as their longest items.
+kit::PageDef fitted(kit::PageDef def)
+{
+    for (kit::Input &input : def.inputs) {
+        input.width = 12;
+        input.fitList = kit::ListFit::wholeItems;
+    }
+    return def;
+}
+} // namespace
+
 void buildBreathingPage(SectionScreen &screen, QWidget *page)
 {
     QGroupBox *patterns = makeGroup(n::breathing::patterns, "Виды дыхания:");
@@ -481,11 +494,19 @@ void buildSpirogramPage(SectionScreen &screen, QWidget *page)
 
     // The tally, in its own group.
     QGroupBox *tally = makeGroup(n::spirogram::tallyGroup, "Патология легких при изменении показателей спирограммы:");
-    auto *tallyPage = new kit::Page(screen, tally, spirogramTally());
-    if (QWidget *panel = tally->findChild<QWidget *>(n::spirogram::resultPanel))
-        applyLook(panel, Look::skyPanel);
-    fitSelectors(tally);
-    tallyPage->label(n::spirogram::result)->setMinimumWidth(380);
+    kit::PageDef def = fitted(spirogramTally());
+    // The result on a sky-blue panel.
+    def.layout = kit::column({
+        kit::inputsPlace(def),
+        kit::row({kit::stretch(0),
+                  kit::looking(
+                      kit::frame(n::spirogram::resultPanel, {}, {kit::atLeast(kit::part(n::spirogram::result), 380)}),
+                      Look::skyPanel),
+                  kit::stretch(0)}),
+        kit::part(kit::kButtons),
+        kit::stretch(0),
+    });
+    new kit::Page(screen, tally, std::move(def));
 
     auto *row = new QHBoxLayout(page);
     row->addLayout(left, 2);
@@ -494,21 +515,15 @@ void buildSpirogramPage(SectionScreen &screen, QWidget *page)
 
 void buildHypertensionPage(SectionScreen &screen, QWidget *page)
 {
-    new kit::Page(screen, page, hypertensionTally());
-    fitSelectors(page);
+    new kit::Page(screen, page, fitted(hypertensionTally()));
 }
 
-void buildFailurePage(SectionScreen &screen, QWidget *page)
-{
-    new kit::Page(screen, page, failureTally());
-    fitSelectors(page);
-}
+void buildFailurePage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, fitted(failureTally())); }
 
 void buildLungInjuryPage(SectionScreen &screen, QWidget *page)
 {
-    auto *score = new kit::Page(screen, page, lungInjuryScore());
+    auto *score = new kit::Page(screen, page, fitted(lungInjuryScore()));
     score->label(n::lungInjury::grade)->setMinimumWidth(340);
-    fitSelectors(page);
 }
 
 } // namespace tes::respiratory

@@ -4,24 +4,13 @@
 // times the factor with its mortality and length of stay, "Еще раз!" starts
 // over.
 
-#include "framework/widgets/inputblocks.h"
 #include "framework/widgets/pagekit.h"
-#include "framework/widgets/selector.h"
-#include "framework/widgets/style.h"
 #include "framework/widgets/wholerows.h"
 #include "screens/scales/apache_names.h"
 #include "screens/scales/rules/apache.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -31,7 +20,7 @@ namespace {
 namespace n = names::apache3;
 
 // A category heading of a check list: no factor, greyed, cannot be ticked.
-kit::Item heading(const QString &text) { return {.text = text}; }
+kit::Item heading(const QString &text) { return {.text = text, .heading = true}; }
 
 // Diagnosis factors in hundredths (120: × 1,2).
 const std::vector<kit::Item> kNonOperated = {
@@ -193,9 +182,59 @@ void unlockCategories(kit::Page &page)
     page.setEnabled(n::operated, true);
 }
 
+// Inputs stacked in a framed group, `perColumn` to a column.
+kit::Place block(const QString &caption, const QStringList &inputs, int perColumn)
+{
+    std::vector<kit::Place> cells;
+    for (int i = 0; i < inputs.size(); ++i)
+        cells.push_back(kit::cell(kit::part(inputs[i]), i % perColumn, i / perColumn));
+    return kit::frame({}, caption, {kit::grid(std::move(cells))});
+}
+
+// Age and chronic disease, the neurological status, the acid-base pair and
+// the two check lists on tabs on the left; the physiological scale in three
+// columns on the right, the three results side by side under it, the
+// buttons under them.
+kit::Place apache3Layout()
+{
+    const auto result = [](const QString &group, const QString &caption, const QString &label) {
+        return kit::frame(group, caption, {kit::atLeast(kit::part(label), 120)});
+    };
+    const std::vector<kit::GradeTable> grades = outcomeGrades();
+    return kit::column({
+        kit::part(kit::kHeading),
+        kit::grid({
+            kit::cell(block("Возраст и хроническая патология:", {n::age, n::chronic}, 2), 0, 0),
+            kit::cell(
+                block("Неврологический статус:", {n::commands, n::painLocalisation, n::flexion, n::decerebration}, 4),
+                1, 0),
+            kit::cell(block("Кислотно-основное состояние:", {n::pco2, n::ph}, 1), 2, 0),
+            kit::cell(block("Физическая шкала:",
+                            {n::heartRate, n::meanPressure, n::temperature, n::respiratoryRate, n::pao2, n::aado2,
+                             n::haematocrit, n::leucocytes, n::creatinine, n::diuresis, n::residualNitrogen, n::sodium,
+                             n::protein, n::bilirubin, n::glucose},
+                            5),
+                      0, 1, 3),
+            kit::cell(kit::frame({}, "Категория патологии:",
+                                 {kit::tabs(n::categories, {kit::tabPage(n::nonOperatedTab, "Не оперированные больные:",
+                                                                         {kit::part(n::nonOperated)}),
+                                                            kit::tabPage(n::operatedTab, "Оперированные больные:",
+                                                                         {kit::part(n::operated)})})}),
+                      3, 0),
+            kit::cell(kit::column({kit::row({result({}, "Количество баллов:", n::points),
+                                             result(grades[0].group, grades[0].caption, n::mortality),
+                                             result(grades[1].group, grades[1].caption, n::stay)}),
+                                   kit::part(kit::kButtons), kit::stretch(0)}),
+                      3, 1),
+        }),
+        kit::stretch(0),
+    });
+}
+} // namespace
+
 kit::PageDef apache3Page()
 {
-    return {
+    kit::PageDef def{
         .inputs =
             {
                 {.name = n::age,
@@ -394,106 +433,21 @@ kit::PageDef apache3Page()
         .againName = n::again,
         .onAgain = unlockCategories,
         .onChange = lockCategories,
+        .layout = apache3Layout(),
     };
+    // The selectors share the width; the category list gets the room its
+    // long rows need.
+    for (kit::Input &input : def.inputs)
+        if (input.kind == kit::InputKind::Selector)
+            input.width = 8;
+    return def;
 }
-
-// The selectors in their framed groups: age and chronic disease, the
-// neurological status, the acid-base pair on the left; the physiological
-// scale in three columns on the right.
-void frameFindings(kit::Page &page)
-{
-    kit::gatherInputs(
-        page, {{.caption = "Возраст и хроническая патология:", .inputs = {{n::age}, {n::chronic}}, .row = 0},
-               {.caption = "Неврологический статус:",
-                .inputs = {{n::commands}, {n::painLocalisation}, {n::flexion}, {n::decerebration}},
-                .row = 1},
-               {.caption = "Кислотно-основное состояние:", .inputs = {{n::pco2}, {n::ph}}, .perColumn = 1, .row = 2},
-               {.caption = "Физическая шкала:",
-                .inputs = {{n::heartRate},
-                           {n::meanPressure},
-                           {n::temperature},
-                           {n::respiratoryRate},
-                           {n::pao2},
-                           {n::aado2},
-                           {n::haematocrit},
-                           {n::leucocytes},
-                           {n::creatinine},
-                           {n::diuresis},
-                           {n::residualNitrogen},
-                           {n::sodium},
-                           {n::protein},
-                           {n::bilirubin},
-                           {n::glucose}},
-                .perColumn = 5,
-                .row = 0,
-                .column = 1,
-                .rowSpan = 3}});
-}
-
-// The two check lists on the tabs of the category group, headings greyed.
-void frameCategories(kit::Page &page)
-{
-    QGroupBox *group = makeGroup(QString(), "Категория патологии:", page.inputArea());
-    auto *tabs = new QTabWidget(group);
-    tabs->setObjectName(n::categories);
-    (new QVBoxLayout(group))->addWidget(tabs);
-    const std::pair<QString, QString> sheets[] = {{n::nonOperatedTab, "Не оперированные больные:"},
-                                                  {n::operatedTab, "Оперированные больные:"}};
-    const QString lists[] = {n::nonOperated, n::operated};
-    for (int i = 0; i < 2; ++i) {
-        auto *sheet = new QWidget;
-        sheet->setObjectName(sheets[i].first);
-        tabs->addTab(sheet, sheets[i].second);
-        QListWidget *list = page.checkList(lists[i]);
-        page.inputGrid()->removeWidget(list);
-        (new QVBoxLayout(sheet))->addWidget(list);
-        showWholeRows(list);
-        const kit::Input &input = page.def().inputs[static_cast<std::size_t>(page.reading().indexOf(lists[i]))];
-        const QSignalBlocker blocker(list);
-        for (int row = 0; row < list->count(); ++row)
-            if (input.items[static_cast<std::size_t>(row)].points == 0)
-                list->item(row)->setFlags(list->item(row)->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
-    }
-    tabs->setCurrentIndex(0);
-    page.adopt(tabs);
-    page.inputGrid()->addWidget(group, 3, 0);
-}
-
-// The three results side by side under the physiological
-// scale, the buttons under them.
-void placeResults(kit::Page &page)
-{
-    auto *column = new QVBoxLayout;
-    page.inputGrid()->addLayout(column, 3, 1);
-    auto *results = new QHBoxLayout;
-    column->addLayout(results);
-    for (const QString &name : {n::points, n::mortality, n::stay}) {
-        QLabel *label = page.label(name);
-        label->setMinimumWidth(120);
-        results->addWidget(label->parentWidget());
-    }
-    auto *buttons = new QHBoxLayout;
-    column->addLayout(buttons);
-    buttons->addStretch();
-    for (const QString &name : {n::calculate, n::again})
-        buttons->addWidget(page.inputArea()->findChild<QPushButton *>(name));
-    buttons->addStretch();
-    column->addStretch();
-}
-} // namespace
 
 void buildApache3Page(SectionScreen &screen, QWidget *host)
 {
     auto *page = new kit::Page(screen, host, apache3Page());
-    frameFindings(*page);
-    frameCategories(*page);
-    placeResults(*page);
-    // The selectors share the width; the category list gets the room its
-    // long rows need.
-    for (Selector *selector : host->findChildren<Selector *>())
-        selector->setContentsLength(8);
-    page->inputGrid()->setColumnStretch(0, 1);
-    page->inputGrid()->setColumnStretch(1, 1);
+    showWholeRows(page->checkList(n::nonOperated));
+    showWholeRows(page->checkList(n::operated));
 }
 
 } // namespace tes::scales

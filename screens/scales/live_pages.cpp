@@ -1,54 +1,41 @@
 // The SOFA and SAPS II pages: live totals.
 
 #include "framework/widgets/pagekit.h"
-#include "framework/widgets/style.h"
 #include "screens/scales/live_names.h"
 #include "screens/scales/scales_data.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QBoxLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-
 namespace tes::scales {
-
-namespace {
-// A framed group of fixed lines that no event changes.
-QGroupBox *legendGroup(const Legend &legend)
-{
-    QGroupBox *group = makeGroup(QString(), legend.caption);
-    auto *lines = new QVBoxLayout(group);
-    for (const QString &line : legend.lines)
-        lines->addWidget(makeLabel(QString(), line));
-    return group;
-}
-
-// The SAPS II reset button: a large square to the right of the total group.
-void resetBesideTotal(kit::Page &page, const QString &total, const QString &reset)
-{
-    QWidget *frame = page.label(total)->parentWidget();
-    QWidget *button = page.control(reset);
-    button->setMinimumSize(80, 80);
-    for (int i = 0; i < page.layout()->count(); ++i)
-        if (auto *row = qobject_cast<QBoxLayout *>(page.layout()->itemAt(i)->layout()))
-            if (const int at = row->indexOf(frame); at >= 0) {
-                row->insertWidget(at + 1, button);
-                return;
-            }
-}
-} // namespace
 
 void buildSofaPage(SectionScreen &screen, QWidget *host)
 {
-    auto *sofa = new kit::Page(screen, host, sofaPage());
-    sofa->layout()->addWidget(legendGroup(sofaLegend()));
+    kit::PageDef def = sofaPage();
+    // The fixed legend under everything, lines that no event changes.
+    const Legend legend = sofaLegend();
+    std::vector<kit::Place> lines;
+    for (const QString &line : legend.lines)
+        lines.push_back(kit::label({}, line));
+    def.layout = kit::column({
+        kit::inputsPlace(def),
+        kit::resultsRow(def),
+        kit::row({kit::stretch(0), kit::part(def.resetName), kit::stretch(0)}),
+        kit::stretch(0),
+        kit::frame({}, legend.caption, std::move(lines)),
+    });
+    new kit::Page(screen, host, std::move(def));
 }
 
 void buildSaps2Page(SectionScreen &screen, QWidget *host)
 {
-    auto *saps2 = new kit::Page(screen, host, saps2Page());
-    resetBesideTotal(*saps2, names::saps2::total, names::saps2::reset);
+    kit::PageDef def = saps2Page();
+    // The reset button a large square to the right of the total.
+    def.layout = kit::column({
+        kit::inputsPlace(def),
+        kit::row({kit::stretch(0), kit::frame(def.totalGroup, def.totalCaption, {kit::part(def.totalLabel)}),
+                  kit::atLeast(kit::part(def.resetName), 80, 80), kit::stretch(0)}),
+        kit::stretch(0),
+    });
+    new kit::Page(screen, host, std::move(def));
 }
 
 } // namespace tes::scales

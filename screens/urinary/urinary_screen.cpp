@@ -3,12 +3,9 @@
 
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
-#include "framework/widgets/wrappedtabs.h"
 #include "screens/screen_factories.h"
 #include "screens/urinary/urinary_names.h"
 #include "screens/urinary/urinary_pages.h"
-
-#include <QTabWidget>
 
 namespace tes {
 
@@ -35,9 +32,9 @@ ScreenDef urinaryScreen()
                         {.name = formsPage, .caption = "Формы хр. гломерулонефрита:", .build = kidney::buildFormsPage},
                         {.name = chronicPage,
                          .caption = "Хр. гломерулонефрит и хр. пиелонефрит",
-                         .build = kidney::buildChronicPage}}}},
-        // The five long tab captions wrap onto two rows.
-        .finish = [](SectionScreen &screen) { wrapTabs(screen.findChild<QTabWidget *>(pages), 3); },
+                         .build = kidney::buildChronicPage}},
+              // The five long tab captions wrap onto two rows.
+              .tabsPerRow = 3}},
     };
 }
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,44 @@ TEST(Arrange, ColumnsShareTheRoomByTheirStretch)
     host->resize(800, 100);
     host->show();
     EXPECT_GT(built.controls["Edit2"]->width(), 2 * built.controls["Edit1"]->width());
+}
+
+// Cells of a grid where they say (the next free row of their column when they
+// name none), labels the tree makes itself, and a made row of buttons placed
+// as one part.
+TEST(Arrange, GridCellsLabelsAndARowOfButtons)
+{
+    auto host = std::make_unique<QWidget>();
+    Built built;
+    for (const char *name : {"Edit1", "Edit2", "Edit3"})
+        built.add(new QLineEdit, name);
+    auto *buttons = new QHBoxLayout;
+    auto *button = new QPushButton("Расчет");
+    buttons->addWidget(button);
+    const Place tree = column({
+        grid({cell(label("Label1", "Рост:"), 0, 0), cell(part("Edit1"), 0, 1), cell(part("Edit2"), -1, 1),
+              cell(atLeast(part("Edit3"), 300), 2, 0, 1, 2)}),
+        part("buttons"),
+    });
+    const auto made = arrange(host.get(), tree, built.partOf(),
+                              [&](const QString &name) { return name == "buttons" ? buttons : nullptr; });
+    host->resize(600, 300);
+    host->show();
+
+    const auto place = [&](QWidget *w) { return QRect(w->mapTo(host.get(), QPoint()), w->size()); };
+    auto *caption = host->findChild<QLabel *>("Label1");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Рост:");
+    EXPECT_EQ(made.at("Label1"), caption);
+    const QRect edit1 = place(built.controls["Edit1"]), edit2 = place(built.controls["Edit2"]),
+                edit3 = place(built.controls["Edit3"]);
+    EXPECT_LT(place(caption).right(), edit1.left());
+    EXPECT_GT(edit2.top(), edit1.bottom()) << "the next free row of its column";
+    EXPECT_EQ(edit2.left(), edit1.left());
+    EXPECT_GT(edit3.top(), edit2.bottom());
+    EXPECT_GE(edit3.width(), 300);
+    EXPECT_GT(place(button).top(), edit3.bottom());
+    EXPECT_EQ(button->parentWidget(), host.get());
 }
 
 } // namespace

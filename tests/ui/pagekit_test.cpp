@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 
 namespace tes::test {
@@ -261,6 +262,65 @@ TEST_F(PageKit, TypingAnItemsTextChoosesItAndOtherTextCountsNothing)
     tick(host, "CheckBox1");
     press(host, "BitBtn1");
     EXPECT_EQ(textOf(host, "Label1"), "") << "the edited selector no longer counts";
+}
+
+// A declared arrangement: each part placed once where the tree says, with
+// the labels and frames it names; the page still counts as declared.
+TEST_F(PageKit, ADeclaredArrangementPlacesEachPartWhereItSays)
+{
+    kit::PageDef def{
+        .inputs = {{.name = "ComboBox1", .items = {{.text = "0", .points = 0}, {.text = "4", .points = 4}}},
+                   {.kind = kit::InputKind::CheckList,
+                    .name = "CheckListBox1",
+                    .items = {{.text = "ГРУППА:", .heading = true}, {.text = "пять", .points = 5}}}},
+        .totalLabel = "Label1",
+        .calcName = "BitBtn1",
+        .againName = "BitBtn2",
+    };
+    def.layout = kit::column({
+        kit::grid({kit::cell(kit::label("Label7", "Выбор:"), 0, 0), kit::cell(kit::part("ComboBox1"), 0, 1),
+                   kit::cell(kit::frame("GroupBox3", "Список:", {kit::part("CheckListBox1")}), 1, 0, 1, 2)}),
+        kit::frameRow("GroupBox4", "Итог:", {kit::label("Label8", "Сумма:"), kit::part("Label1")}),
+        kit::part(kit::kButtons),
+    });
+    auto *page = new kit::Page(screen, host, def);
+    open(host);
+
+    auto *list = find<QListWidget>(host, "CheckListBox1");
+    EXPECT_EQ(list->parentWidget(), find<QGroupBox>(host, "GroupBox3"));
+    auto *sum = find<QGroupBox>(host, "GroupBox4");
+    EXPECT_EQ(find<QLabel>(host, "Label1")->parentWidget(), sum);
+    EXPECT_EQ(page->label("Label8"), find<QLabel>(sum, "Label8")) << "a declared label is the page's own";
+    EXPECT_EQ(textOf(host, "Label8"), "Сумма:");
+    // The caption to the left of its selector, on its row.
+    const QRect caption(find<QLabel>(host, "Label7")->mapTo(host, QPoint()), find<QLabel>(host, "Label7")->size());
+    const QRect selector(find<QComboBox>(host, "ComboBox1")->mapTo(host, QPoint()),
+                         find<QComboBox>(host, "ComboBox1")->size());
+    EXPECT_LT(caption.right(), selector.left());
+    EXPECT_GT(caption.bottom(), selector.top());
+
+    // The heading row is greyed and cannot be ticked; the other row counts.
+    EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsUserCheckable);
+    pick(host, "ComboBox1", "4");
+    tickRow(host, "CheckListBox1", 1);
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "9");
+    press(host, "BitBtn2");
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsEnabled) << "Again leaves the heading greyed";
+}
+
+// A selector's declared width in characters sets its width.
+TEST_F(PageKit, ASelectorsDeclaredWidthSetsItsWidth)
+{
+    const kit::Item longItem{.text = "очень длинный пункт списка, длиннее двенадцати знаков"};
+    kit::PageDef def{.inputs = {{.name = "ComboBox1", .items = {longItem}, .width = 30},
+                                {.name = "ComboBox2", .items = {longItem}, .width = 8}}};
+    new kit::Page(screen, host, def);
+    const int wide = find<QComboBox>(host, "ComboBox1")->sizeHint().width();
+    const int narrow = find<QComboBox>(host, "ComboBox2")->sizeHint().width();
+    EXPECT_GT(wide - narrow, 100) << "22 characters more";
 }
 
 } // namespace
