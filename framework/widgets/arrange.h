@@ -15,9 +15,11 @@
 //   });
 //   arrange(host, tree, [&](const QString &name) { return built.at(name); });
 
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -35,6 +37,8 @@ struct Place {
         Tabs,     // a tab control: each child a Page
         Page,     // a tab page holding its children in a column
         Stretch,  // empty room taking the spare space
+        Grid,     // rows of cells in common columns (see `grid`)
+        Above,    // a Part with its caption above it
     };
     Kind kind = Kind::Part;
     QString name = {};    // Part: the control; Frame, Tabs, Page: the made widget's object name
@@ -42,6 +46,11 @@ struct Place {
     std::vector<Place> children = {};
     int stretch = 0;          // the share of the parent's spare room
     QString captionName = {}; // a Form's caption label (default: `<name>Caption`)
+    Qt::Alignment align = {}; // a Part: its alignment in its row, column or cell
+    int column = -1;          // a Part of a Grid: its one column (else it spans the row)
+    std::vector<int> columnStretch = {};  // Grid: the share of each column's spare room
+    std::optional<QMargins> margins = {}; // Frame, Row, Column: room around the children
+    int spacing = -1;                     // Frame, Row, Column: room between them (-1: the style's)
 };
 
 inline Place part(QString name, int stretch = 0)
@@ -96,6 +105,40 @@ inline Place tabPage(QString name, QString caption, std::vector<Place> children)
             .children = std::move(children)};
 }
 inline Place stretch(int share = 1) { return {.kind = Place::Kind::Stretch, .stretch = share}; }
+
+// A grid: each child a row of common columns. A field (a Part with a
+// caption) is its caption in column 0 and its control in column 1; a Row's
+// children are cells in columns 0, 1, ...; a Part without caption spans the
+// row (a note), or sits in its `column` only (`cell`); a Stretch gives its
+// row the spare height.
+inline Place grid(std::vector<Place> rows, std::vector<int> columnStretch = {}, int stretch = 0)
+{
+    return {.kind = Place::Kind::Grid,
+            .children = std::move(rows),
+            .stretch = stretch,
+            .columnStretch = std::move(columnStretch)};
+}
+inline Place cell(QString name, int column, Qt::Alignment align = {})
+{
+    return {.kind = Place::Kind::Part, .name = std::move(name), .align = align, .column = column};
+}
+// The control `name` with `caption` above it, both in one widget.
+inline Place above(QString name, QString caption)
+{
+    return {.kind = Place::Kind::Above, .name = std::move(name), .caption = std::move(caption)};
+}
+// A Part aligned in its row or column.
+inline Place aligned(QString name, Qt::Alignment align)
+{
+    return {.kind = Place::Kind::Part, .name = std::move(name), .align = align};
+}
+// `node` with its own margins and spacing.
+inline Place spaced(Place node, std::optional<QMargins> margins, int spacing = -1)
+{
+    node.margins = margins;
+    node.spacing = spacing;
+    return node;
+}
 
 // The made control of a Part by its name (null: a fault of the declaration).
 using PartOf = std::function<QWidget *(const QString &name)>;
