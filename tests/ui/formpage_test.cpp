@@ -21,16 +21,16 @@ using namespace kit;
 
 // Each half sums its fields into its result; "0" in the first field is an
 // error after the half's first output is written.
-calc::Press sumPress(const QString &a, const QString &b, const QString &out, const QString &first)
+calc::Press sumPress(const QString &h)
 {
     calc::Press press;
-    press.required = {{.control = a + "Choice", .message = "Выберите вариант!"}};
-    press.steps = {
-        calc::unguarded({calc::set(first, "записано"), calc::set(out, calc::integer(), [a, b](calc::Values &v) {
-                             if (v.integer(a) == 0)
-                                 throw AppError("ноль");
-                             return double(v.integer(a) + v.integer(b) + v.choice(a + "Check"));
-                         })})};
+    press.required = {{.control = h + "Choice", .message = "Выберите вариант!"}};
+    press.steps = {calc::unguarded(
+        {calc::set(h + "First", "записано"), calc::set(h + "Result", calc::integer(), [h](calc::Values &v) {
+             if (v.integer(h + "A") == 0)
+                 throw AppError("ноль");
+             return double(v.integer(h + "A") + v.integer(h + "B") + v.choice(h + "ACheck"));
+         })})};
     return press;
 }
 
@@ -70,8 +70,8 @@ FormPage twoHalves()
     };
     return {.controls = std::move(controls),
             .tree = row({halfTree("L"), halfTree("R")}),
-            .actions = {cycle("LCalc", "LAgain", pressOn(sumPress("LA", "LB", "LResult", "LFirst")), "LFrame"),
-                        cycle("RCalc", "RAgain", pressOn(sumPress("RA", "RB", "RResult", "RFirst")), "RFrame")},
+            .actions = {cycle("LCalc", "LAgain", pressOn(sumPress("L")), "LFrame"),
+                        cycle("RCalc", "RAgain", pressOn(sumPress("R")), "RFrame")},
             .reactions = {fill("L"), fill("R")}};
 }
 
@@ -154,7 +154,7 @@ TEST_F(FormPageTest, AFailedPressChangesNothingMore)
     choose(&page, "LChoice", 0);
     type(&page, "LA", "0");
     press(&page, "LCalc");
-    EXPECT_EQ(catcher.messages.last(), "ноль");
+    EXPECT_EQ(catcher.messages.last(), "ноль.");
     EXPECT_EQ(shown("L"),
               (QStringList{"первый", "0", "", "1-й", "записано", "", "caption hidden", "clear", "Calculate"}));
     EXPECT_EQ(shown("R"), kStart);
