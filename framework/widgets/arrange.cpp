@@ -31,6 +31,7 @@ public:
         case Place::Kind::Column:
         case Place::Kind::Form:
         case Place::Kind::Grid:
+        case Place::Kind::Table:
             box->addLayout(layoutOf(node), node.stretch);
             return;
         case Place::Kind::Part:
@@ -41,7 +42,7 @@ public:
             box->addWidget(widgetOf(node), node.stretch);
             return;
         default:
-            box->addWidget(widgetOf(node), node.stretch);
+            box->addWidget(widgetOf(node), node.stretch, node.align);
             return;
         }
     }
@@ -67,8 +68,11 @@ public:
         }
         if (node.kind == Place::Kind::Grid)
             return gridOf(node);
+        if (node.kind == Place::Kind::Table)
+            return tableOf(node);
         auto *box = node.kind == Place::Kind::Row ? static_cast<QBoxLayout *>(new QHBoxLayout)
                                                   : static_cast<QBoxLayout *>(new QVBoxLayout);
+        space(box, node);
         for (const Place &child : node.children)
             add(box, child);
         return box;
@@ -94,6 +98,7 @@ public:
             case Place::Kind::Column:
             case Place::Kind::Form:
             case Place::Kind::Grid:
+            case Place::Kind::Table:
                 grid->addLayout(layoutOf(child), row, child.column, child.rowSpan, child.columnSpan, align);
                 break;
             default:
@@ -115,6 +120,68 @@ public:
         if (made && !placed_.insert(node.name).second)
             qFatal("arrange: %s placed twice", qPrintable(node.name));
         return made;
+    }
+
+    QLabel *captionOf(const Place &field, QWidget *control)
+    {
+        const QString name = field.captionName.isEmpty() ? field.name + QStringLiteral("Caption") : field.captionName;
+        QLabel *caption = makeLabel(name, field.caption);
+        caption->setBuddy(control);
+        made_[name] = caption;
+        return caption;
+    }
+
+    QLayout *tableOf(const Place &node)
+    {
+        auto *grid = new QGridLayout;
+        int row = 0;
+        for (const Place &child : node.children) {
+            switch (child.kind) {
+            case Place::Kind::Stretch:
+                grid->setRowStretch(row, child.stretch);
+                break;
+            case Place::Kind::Row: {
+                int column = 0;
+                for (const Place &c : child.children) {
+                    if (isLayout(c))
+                        grid->addLayout(layoutOf(c), row, column++);
+                    else
+                        grid->addWidget(widgetOf(c), row, column++, c.align);
+                }
+                break;
+            }
+            default: {
+                QWidget *control = widgetOf(child);
+                if (child.kind == Place::Kind::Part && !child.caption.isEmpty()) {
+                    grid->addWidget(captionOf(child, control), row, 0);
+                    grid->addWidget(control, row, 1, child.align);
+                } else if (child.tableColumn >= 0) {
+                    grid->addWidget(control, row, child.tableColumn, child.align);
+                } else {
+                    grid->addWidget(control, row, 0, 1, -1, child.align);
+                }
+                break;
+            }
+            }
+            ++row;
+        }
+        for (std::size_t c = 0; c < node.columnStretch.size(); ++c)
+            grid->setColumnStretch(static_cast<int>(c), node.columnStretch[c]);
+        return grid;
+    }
+
+    static bool isLayout(const Place &node)
+    {
+        return node.kind == Place::Kind::Row || node.kind == Place::Kind::Column || node.kind == Place::Kind::Form ||
+               node.kind == Place::Kind::Grid || node.kind == Place::Kind::Table;
+    }
+
+    static void space(QLayout *layout, const Place &node)
+    {
+        if (node.margins)
+            layout->setContentsMargins(*node.margins);
+        if (node.spacing >= 0)
+            layout->setSpacing(node.spacing);
     }
 
     QWidget *widgetOf(const Place &node)
@@ -165,6 +232,16 @@ public:
             remember(node.name, tabs);
             return tabs;
         }
+        case Place::Kind::Above: {
+            QWidget *control = partOf(node.name);
+            auto *host = new QWidget;
+            auto *box = new QVBoxLayout(host);
+            box->setContentsMargins(0, 0, 0, 0);
+            box->setSpacing(2);
+            box->addWidget(captionOf(node, control));
+            box->addWidget(control);
+            return host;
+        }
         case Place::Kind::Page: {
             auto *page = new QWidget;
             page->setObjectName(node.name);
@@ -183,6 +260,16 @@ public:
         }
     }
 
+    QWidget *partOf(const QString &name)
+    {
+        QWidget *control = partOf_(name);
+        if (!control)
+            qFatal("arrange: no control named %s", qPrintable(name));
+        if (!placed_.insert(name).second)
+            qFatal("arrange: %s placed twice", qPrintable(name));
+        return control;
+    }
+
     // `widget` gets a layout of `kind` holding the node's children.
     void fill(QWidget *widget, const Place &node, Place::Kind kind)
     {
@@ -193,6 +280,7 @@ public:
         }
         QBoxLayout *box = kind == Place::Kind::Row ? static_cast<QBoxLayout *>(new QHBoxLayout(widget))
                                                    : static_cast<QBoxLayout *>(new QVBoxLayout(widget));
+        space(box, node);
         for (const Place &child : node.children)
             add(box, child);
     }
@@ -214,7 +302,7 @@ private:
 
 void collect(const Place &node, std::vector<QString> &names)
 {
-    if (node.kind == Place::Kind::Part)
+    if (node.kind == Place::Kind::Part || node.kind == Place::Kind::Above)
         names.push_back(node.name);
     for (const Place &child : node.children)
         collect(child, names);

@@ -17,6 +17,7 @@
 
 #include "framework/core/look.h"
 
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <map>
@@ -41,6 +42,8 @@ struct Place {
         Stretch,  // empty room taking the spare space
         Grid,     // children in the cells they name (`row`, `column`, spans), the columns sharing the width
         Label,    // a fixed label made by the arrangement: `caption` its text
+        Table,    // rows of cells in common columns (see `table`)
+        Above,    // a Part with its caption above it
     };
     Kind kind = Kind::Part;
     QString name = {};    // Part: the control; Frame, Tabs, Page: the made widget's object name
@@ -58,6 +61,11 @@ struct Place {
     int minHeight = 0;             // and its least height
     bool wrap = false;             // a Label: its text wraps
     bool bottom = false;           // a Grid's child: at the bottom of its cell
+    Qt::Alignment align = {}; // a Part: its alignment in its row, column or cell
+    int tableColumn = -1;     // a Part of a Table: its one column (else it spans the row)
+    std::vector<int> columnStretch = {};  // Table: the share of each column's spare room
+    std::optional<QMargins> margins = {}; // Frame, Row, Column: room around the children
+    int spacing = -1;                     // Frame, Row, Column: room between them (-1: the style's)
 };
 
 inline Place part(QString name, int stretch = 0)
@@ -141,6 +149,40 @@ inline Place atLeast(Place node, int width, int height = 0)
 {
     node.minWidth = width;
     node.minHeight = height;
+    return node;
+}
+
+// A table: each child a row of common columns. A field (a Part with a
+// caption) is its caption in column 0 and its control in column 1; a Row's
+// children are cells in columns 0, 1, ...; a Part without caption spans the
+// row (a note), or sits in its `column` only (`cell`); a Stretch gives its
+// row the spare height.
+inline Place table(std::vector<Place> rows, std::vector<int> columnStretch = {}, int stretch = 0)
+{
+    return {.kind = Place::Kind::Table,
+            .children = std::move(rows),
+            .stretch = stretch,
+            .columnStretch = std::move(columnStretch)};
+}
+inline Place tableCell(QString name, int column, Qt::Alignment align = {})
+{
+    return {.kind = Place::Kind::Part, .name = std::move(name), .align = align, .tableColumn = column};
+}
+// The control `name` with `caption` above it, both in one widget.
+inline Place above(QString name, QString caption)
+{
+    return {.kind = Place::Kind::Above, .name = std::move(name), .caption = std::move(caption)};
+}
+// A Part aligned in its row or column.
+inline Place aligned(QString name, Qt::Alignment align)
+{
+    return {.kind = Place::Kind::Part, .name = std::move(name), .align = align};
+}
+// `node` with its own margins and spacing.
+inline Place spaced(Place node, std::optional<QMargins> margins, int spacing = -1)
+{
+    node.margins = margins;
+    node.spacing = spacing;
     return node;
 }
 

@@ -40,10 +40,15 @@ void installClickToEmpty(QWidget *root, const std::vector<calc::ClickToEmpty> &r
         auto *edit = root->findChild<QLineEdit *>(rule.field);
         if (!edit)
             throw std::logic_error("click-to-empty names a missing edit field: " + rule.field.toStdString());
-        declarePrompt(edit, rule.prompt);
-        // The filter lives with the field it watches.
-        edit->installEventFilter(new ClickToEmptyFilter(edit, rule));
+        installClickToEmpty(edit, rule);
     }
+}
+
+void installClickToEmpty(QLineEdit *edit, const calc::ClickToEmpty &rule)
+{
+    declarePrompt(edit, rule.prompt);
+    // The filter lives with the field it watches.
+    edit->installEventFilter(new ClickToEmptyFilter(edit, rule));
 }
 
 } // namespace tes

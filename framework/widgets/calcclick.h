@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace tes {
@@ -14,5 +15,7 @@ namespace tes {
 // Installs one filter on the declared fields below `root`; a field the
 // window does not hold is a fault of the table (std::logic_error).
 void installClickToEmpty(QWidget *root, const std::vector<calc::ClickToEmpty> &rules);
+// The rule on one field (its `field` name unused).
+void installClickToEmpty(QLineEdit *edit, const calc::ClickToEmpty &rule);
 
 } // namespace tes

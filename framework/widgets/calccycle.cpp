@@ -26,6 +26,25 @@ CalcCycle::CalcCycle(QObject *owner, const QString &calcName, const QString &cal
     connect(again_, &QPushButton::clicked, this, [f = std::move(onAgain)] { runHandler(f); });
 }
 
+CalcCycle::CalcCycle(QObject *owner, QPushButton *calc, QPushButton *again, std::function<void()> onCalculate,
+                     std::function<void()> onAgain)
+    : QObject(owner), calc_(calc), again_(again)
+{
+    again_->setVisible(false);
+    connect(calc_, &QPushButton::clicked, this, [this, f = std::move(onCalculate)] {
+        runHandler([&] {
+            f();
+            showAgain();
+        });
+    });
+    connect(again_, &QPushButton::clicked, this, [this, f = std::move(onAgain)] {
+        runHandler([&] {
+            f();
+            showCalculate();
+        });
+    });
+}
+
 namespace {
 bool focused(const QWidget *w) { return w->window()->focusWidget() == w; }
 

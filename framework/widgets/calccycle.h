@@ -18,7 +18,13 @@ public:
     CalcCycle(QObject *owner, const QString &calcName, const QString &calcText, const QString &againName,
               const QString &againText, std::function<void()> onCalculate, std::function<void()> onAgain);
 
-    // The row that holds both buttons, centred.
+    // The cycle of two buttons made and placed by a page: a Calculate that
+    // succeeds shows Again, Again shows Calculate (a handler that fails swaps
+    // nothing). No row is made.
+    CalcCycle(QObject *owner, QPushButton *calc, QPushButton *again, std::function<void()> onCalculate,
+              std::function<void()> onAgain);
+
+    // The row that holds both buttons, centred (null when the page placed them).
     QHBoxLayout *row() const { return row_; }
 
     void showAgain(); // Calculate hidden, Again shown

@@ -1,25 +1,8 @@
 #include "screens/calculators/infusion_rates.h"
 
-#include "framework/widgets/calcrun_widgets.h"
-#include "framework/widgets/errordisplay.h"
-#include "framework/widgets/looks.h"
-#include "framework/widgets/screen.h"
-#include "framework/widgets/shape.h"
-#include "framework/widgets/style.h"
-#include "framework/widgets/textbox.h"
+#include "framework/widgets/formpage.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/rules/infusion_rates.h"
-
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace tes::calculators {
 
@@ -27,88 +10,49 @@ namespace {
 
 const QString kButtonText = QStringLiteral("Считать");
 
-// The output box: lime text on dark blue, without border, on a rounded dark
-// blue panel. The converters only ever write it.
-QPlainTextEdit *makeOutputBox(QWidget *&panel)
+// A converter's captions and fields, its button below them, on the right.
+kit::Place fieldsOf(const InfusionConverter &converter)
 {
-    auto *frame = new Shape(QStringLiteral("memoPanel"), colour::kNavy);
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(14, 14, 14, 14);
-
-    QPlainTextEdit *memo = makeTextBox(names::rateLines, {}, 0, true, frame);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    applyLook(memo, Look::memoOnNavy);
-    layout->addWidget(memo);
-    panel = frame;
-    return memo;
-}
-
-// A converter's captions and fields, its button below them; the button runs
-// the converter into the text box of `page`: emptied first, then one line
-// after another.
-void buildConverter(const InfusionConverter &converter, QWidget *host, QWidget *page)
-{
-    auto *grid = new QGridLayout(host);
-    int row = 0;
-    for (const InfusionInput &input : converter.inputs) {
-        QLabel *caption = makeLabel(input.field + QStringLiteral("Caption"), input.caption);
-        auto *edit = new QLineEdit;
-        edit->setObjectName(input.field);
-        applyLook(edit, Look::rateInput);
-        caption->setBuddy(edit);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(edit, row, 1);
-        ++row;
-    }
-    QPushButton *button = makeButton(converter.button, kButtonText);
-    button->setMinimumSize(110, 28);
-    grid->addWidget(button, row, 1, Qt::AlignRight);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(row + 1, 1);
-
-    QObject::connect(button, &QPushButton::clicked, button, [&converter, page] {
-        WidgetSurface surface(page);
-        runHandler([&] { calc::press(pressOf(converter), surface); });
-    });
+    std::vector<kit::Place> rows;
+    for (const InfusionInput &input : converter.inputs)
+        rows.push_back(kit::field(input.field, input.caption));
+    rows.push_back(kit::tableCell(converter.button, 1, Qt::AlignRight));
+    rows.push_back(kit::stretch(1));
+    return kit::table(std::move(rows), {0, 1});
 }
 
 } // namespace
 
 void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
 {
-    auto *layout = new QVBoxLayout(page);
-    QLabel *heading = makeLabel(QStringLiteral("infusionHeading"), QStringLiteral("Расчет скорости инфузии:"));
-    applyLook(heading, Look::navyHeading);
-    layout->addWidget(heading);
-
-    auto *row = new QHBoxLayout;
-    layout->addLayout(row, 1);
-    auto *left = new QVBoxLayout;
-    row->addLayout(left, 1);
-
-    auto *tabs = new QTabWidget;
-    tabs->setObjectName(names::converterPages);
-    left->addWidget(tabs);
-
-    QWidget *memoPanel = nullptr;
-    makeOutputBox(memoPanel);
-    row->addWidget(memoPanel, 1);
+    using namespace kit;
+    FormPage form{.controls = {label(QStringLiteral("infusionHeading"), QStringLiteral("Расчет скорости инфузии:"),
+                                     Look::navyHeading),
+                               // The converters only ever write the box.
+                               lines(names::rateLines, Look::memoOnNavy, true, QStringLiteral("memoPanel"))}};
 
     // Converters on pages of the inner page control, then the framed ones
-    // (named after their button, with "Frame" appended).
+    // (named after their button, with "Frame" appended). Each runs into the
+    // one text box: emptied first, then one line after another.
+    std::vector<Place> tabPages;
+    std::vector<Place> left;
     for (const InfusionConverter &converter : infusionConverters()) {
-        QWidget *host = nullptr;
-        if (!converter.page.isEmpty()) {
-            host = screen.addPage(tabs, converter.page, converter.caption);
-        } else {
-            host = makeGroup(converter.button + QStringLiteral("Frame"), converter.caption);
-            left->addWidget(host);
+        for (const InfusionInput &input : converter.inputs) {
+            Control field = kit::input(input.field);
+            field.look = Look::rateInput;
+            form.controls.push_back(std::move(field));
         }
-        buildConverter(converter, host, page);
+        form.actions.push_back(button(converter.button, kButtonText, pressOn(pressOf(converter)), {110, 28}));
+        if (!converter.page.isEmpty())
+            tabPages.push_back(tabPage(converter.page, converter.caption, {fieldsOf(converter)}));
+        else
+            left.push_back(frame(converter.button + QStringLiteral("Frame"), converter.caption, {fieldsOf(converter)}));
     }
-    left->addStretch(1);
-    tabs->setCurrentIndex(0);
+    left.insert(left.begin(), tabs(names::converterPages, std::move(tabPages)));
+    left.push_back(stretch(1));
+    form.tree = column(
+        {part(QStringLiteral("infusionHeading")), row({column(std::move(left), 1), part(names::rateLines, 1)}, 1)});
+    buildFormPage(screen, page, std::move(form));
 }
 
 } // namespace tes::calculators

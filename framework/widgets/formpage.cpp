@@ -1,0 +1,450 @@
+#include "framework/widgets/formpage.h"
+
+#include "framework/widgets/calcclick.h"
+#include "framework/widgets/calccycle.h"
+#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/looks.h"
+#include "framework/widgets/selector.h"
+#include "framework/widgets/shape.h"
+#include "framework/widgets/style.h"
+#include "framework/widgets/textbox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace tes::kit {
+
+Control input(QString name, QString prompt, ClickEmpties click)
+{
+    return {.kind = Control::Kind::Input, .name = std::move(name), .text = std::move(prompt), .clickEmpties = click};
+}
+Control output(QString name, Look look)
+{
+    return {.kind = Control::Kind::Output, .name = std::move(name), .look = look};
+}
+Control selector(QString name, QString prompt, QStringList items)
+{
+    return {
+        .kind = Control::Kind::Selector, .name = std::move(name), .text = std::move(prompt), .items = std::move(items)};
+}
+Control radios(QString name, QString caption, QStringList items)
+{
+    return {
+        .kind = Control::Kind::Radios, .name = std::move(name), .text = std::move(caption), .items = std::move(items)};
+}
+Control check(QString name, QString text)
+{
+    return {.kind = Control::Kind::Check, .name = std::move(name), .text = std::move(text)};
+}
+Control result(QString name, Look look)
+{
+    return {.kind = Control::Kind::Result, .name = std::move(name), .look = look};
+}
+Control resultCaption(QString name, QString text, Look look)
+{
+    return {.kind = Control::Kind::ResultCaption, .name = std::move(name), .text = std::move(text), .look = look};
+}
+Control heading(QString name, QString text)
+{
+    return {
+        .kind = Control::Kind::Heading, .name = std::move(name), .text = std::move(text), .look = Look::navyHeading};
+}
+Control label(QString name, QString text, std::optional<Look> look)
+{
+    return {.kind = Control::Kind::Label, .name = std::move(name), .text = std::move(text), .look = look};
+}
+Control lines(QString name, Look look, bool readOnly, QString panel)
+{
+    return {.kind = Control::Kind::Lines,
+            .name = std::move(name),
+            .look = look,
+            .readOnly = readOnly,
+            .panel = std::move(panel)};
+}
+
+Run pressOn(calc::Press press)
+{
+    return [p = std::move(press)](calc::Surface &surface) { calc::press(p, surface); };
+}
+
+Action cycle(QString calc, QString again, Run run, QString area)
+{
+    return {.button = std::move(calc),
+            .text = QStringLiteral("Расчет"),
+            .run = std::move(run),
+            .again = std::move(again),
+            .area = std::move(area)};
+}
+
+Action button(QString name, QString text, Run run, QSize minimumSize)
+{
+    return {.button = std::move(name), .text = std::move(text), .run = std::move(run), .minimumSize = minimumSize};
+}
+
+Place cycleRow(const QString &calc, const QString &again)
+{
+    // Stretches of no share: the spare room is split evenly around the buttons.
+    return row({stretch(0), part(calc), part(again), stretch(0)});
+}
+
+Place framed(const QString &name, const QString &caption)
+{
+    return spaced(frame(name + QStringLiteral("Frame"), caption, {part(name)}), QMargins(6, 4, 6, 4));
+}
+
+namespace {
+
+[[noreturn]] void fault(const char *what, const QString &name)
+{
+    throw std::logic_error(std::string(what) + ": " + name.toStdString());
+}
+
+// The node of `tree` named `name`, null when none is.
+const Place *nodeNamed(const Place &tree, const QString &name)
+{
+    if (tree.kind != Place::Kind::Part && tree.name == name)
+        return &tree;
+    for (const Place &child : tree.children) {
+        if (const Place *found = nodeNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The page's controls, by name, and the page built from its tables.
+class FormBinder : public QObject {
+public:
+    FormBinder(SectionScreen &screen, QWidget *page, FormPage form) : QObject(page), form_(std::move(form))
+    {
+        // The tables checked first: nothing is made for a table at fault.
+        std::vector<QString> declared;
+        for (const Control &control : form_.controls)
+            declared.push_back(control.name);
+        for (const Action &action : form_.actions) {
+            declared.push_back(action.button);
+            if (!action.again.isEmpty())
+                declared.push_back(action.again);
+        }
+        const std::vector<QString> parts = partsOf(form_.tree);
+        for (const QString &name : declared) {
+            if (std::count(declared.begin(), declared.end(), name) != 1)
+                fault("the page declares a control twice", name);
+            if (std::find(parts.begin(), parts.end(), name) == parts.end())
+                fault("the page's tree does not place a declared control", name);
+        }
+        for (const QString &name : parts) {
+            if (std::find(declared.begin(), declared.end(), name) == declared.end())
+                fault("the page's tree places an undeclared control", name);
+        }
+
+        for (const Control &control : form_.controls)
+            make(screen, control);
+        std::map<QString, QWidget *> placed = placed_;
+        for (const Action &action : form_.actions) {
+            placed[action.button] = buttons_[action.button] =
+                makeAction(action.button, action.text, action.minimumSize);
+            if (!action.again.isEmpty())
+                placed[action.again] = buttons_[action.again] =
+                    makeAction(action.again, action.againText, action.minimumSize);
+        }
+        arrange(page, form_.tree, [&placed](const QString &name) { return placed.at(name); });
+        for (const Action &action : form_.actions)
+            bind(action);
+        for (const Reaction &reaction : form_.reactions)
+            bind(reaction);
+    }
+
+private:
+    // What the calculation engine reads and writes: the page's own controls.
+    class Surface : public calc::Surface {
+    public:
+        explicit Surface(const FormBinder &page) : page_(page) {}
+
+        QString text(const QString &name) const override
+        {
+            QWidget *w = page_.control(name);
+            if (auto *edit = qobject_cast<QLineEdit *>(w))
+                return edit->text();
+            if (auto *label = qobject_cast<QLabel *>(w))
+                return label->text();
+            if (auto *combo = qobject_cast<QComboBox *>(w))
+                return combo->currentText();
+            fault("the calculation reads a control without a text", name);
+        }
+        void setText(const QString &name, const QString &text) override
+        {
+            QWidget *w = page_.control(name);
+            if (auto *label = qobject_cast<QLabel *>(w))
+                label->setText(text);
+            else if (auto *edit = qobject_cast<QLineEdit *>(w))
+                edit->setText(text);
+            else
+                fault("the calculation writes a control that is neither a label nor an edit field", name);
+        }
+        // A check box's choice is 1 when ticked, 0 when clear.
+        int choice(const QString &name) const override
+        {
+            QWidget *w = page_.control(name);
+            if (auto *combo = qobject_cast<QComboBox *>(w))
+                return combo->currentIndex();
+            if (auto *box = qobject_cast<QCheckBox *>(w))
+                return box->isChecked() ? 1 : 0;
+            const auto items = page_.radioItems_.find(name);
+            if (items == page_.radioItems_.end())
+                fault("the calculation reads a choice from a control that offers none", name);
+            for (std::size_t i = 0; i < items->second.size(); ++i) {
+                if (items->second[i]->isChecked())
+                    return static_cast<int>(i);
+            }
+            return -1;
+        }
+        void clearLines(const QString &memo) override
+        {
+            box(memo)->clear();
+            nextLine_[memo] = 0;
+        }
+        void appendLine(const QString &memo, const QString &line) override
+        {
+            QPlainTextEdit *lines = box(memo);
+            if (!nextLine_.contains(memo))
+                nextLine_[memo] = lines->toPlainText().isEmpty() ? 0 : lines->document()->blockCount();
+            setLineOf(lines, nextLine_[memo]++, line);
+        }
+        void setPicture(const QString &icon, calc::Picture) override
+        {
+            fault("the calculation gives a picture to a page without images", icon);
+        }
+
+    private:
+        QPlainTextEdit *box(const QString &memo) const
+        {
+            auto *lines = qobject_cast<QPlainTextEdit *>(page_.control(memo));
+            if (!lines)
+                fault("the calculation writes lines into a control that is not a text box", memo);
+            return lines;
+        }
+
+        const FormBinder &page_;
+        std::map<QString, int> nextLine_;
+    };
+
+    QWidget *control(const QString &name) const
+    {
+        const auto it = controls_.find(name);
+        if (it == controls_.end())
+            fault("the calculation names a control the page does not declare", name);
+        return it->second;
+    }
+
+    void make(SectionScreen &screen, const Control &c)
+    {
+        QWidget *made = nullptr;
+        QWidget *placed = nullptr;
+        switch (c.kind) {
+        case Control::Kind::Input:
+        case Control::Kind::Output: {
+            auto *edit = new QLineEdit(c.text);
+            edit->setObjectName(c.name);
+            if (c.kind == Control::Kind::Output) {
+                edit->setReadOnly(true);
+                edit->setFocusPolicy(Qt::NoFocus);
+            }
+            // A click takes a prompt away; typed numbers stay.
+            if (c.clickEmpties == ClickEmpties::prompt)
+                installClickToEmpty(edit, {.field = c.name, .prompt = c.text});
+            made = edit;
+            break;
+        }
+        case Control::Kind::Selector:
+            made = makeSelector(screen, c.name, c.items, c.text, {}, nullptr);
+            break;
+        case Control::Kind::Radios: {
+            QGroupBox *group = makeGroup(c.name, c.text);
+            auto *layout = new QVBoxLayout(group);
+            std::vector<QRadioButton *> &items = radioItems_[c.name];
+            for (int i = 0; i < c.items.size(); ++i) {
+                auto *item = new QRadioButton(c.items[i]);
+                item->setObjectName(c.name + QStringLiteral("Item") + QString::number(i));
+                layout->addWidget(item);
+                items.push_back(item);
+            }
+            made = group;
+            break;
+        }
+        case Control::Kind::Check: {
+            auto *box = new QCheckBox(c.text);
+            box->setObjectName(c.name);
+            made = box;
+            break;
+        }
+        case Control::Kind::Heading:
+        case Control::Kind::Label:
+        case Control::Kind::Result:
+        case Control::Kind::ResultCaption: {
+            QLabel *label = makeLabel(c.name, c.text);
+            if (c.kind == Control::Kind::Heading)
+                label->setAlignment(Qt::AlignCenter);
+            if (c.kind == Control::Kind::ResultCaption)
+                label->hide();
+            made = label;
+            break;
+        }
+        case Control::Kind::Lines: {
+            QPlainTextEdit *box = makeTextBox(c.name, {}, 0, c.readOnly, nullptr);
+            box->setFrameShape(QFrame::NoFrame);
+            made = box;
+            if (!c.panel.isEmpty()) {
+                // On a rounded dark blue panel.
+                auto *panel = new Shape(c.panel, colour::kNavy);
+                auto *layout = new QVBoxLayout(panel);
+                layout->setContentsMargins(14, 14, 14, 14);
+                layout->addWidget(box);
+                placed = panel;
+            }
+            break;
+        }
+        }
+        if (c.look)
+            applyLook(made, *c.look);
+        controls_[c.name] = made;
+        placed_[c.name] = placed ? placed : made;
+        kinds_[c.name] = c.kind;
+    }
+
+    static QPushButton *makeAction(const QString &name, const QString &text, QSize minimumSize)
+    {
+        QPushButton *b = makeButton(name, text);
+        b->setMinimumSize(minimumSize);
+        return b;
+    }
+
+    void bind(const Action &action)
+    {
+        QPushButton *calc = buttons_.at(action.button);
+        const Run &run = action.run;
+        if (action.again.isEmpty()) {
+            connect(calc, &QPushButton::clicked, this, [this, &run] {
+                runHandler([&] {
+                    Surface surface(*this);
+                    run(surface);
+                });
+            });
+            return;
+        }
+        std::vector<QString> area;
+        if (action.area.isEmpty()) {
+            area = partsOf(form_.tree);
+        } else if (const Place *node = nodeNamed(form_.tree, action.area)) {
+            area = partsOf(*node);
+        } else {
+            fault("a cycle names an area the tree does not hold", action.area);
+        }
+        std::erase_if(area, [this](const QString &name) { return !controls_.contains(name); });
+        new CalcCycle(
+            this, calc, buttons_.at(action.again),
+            [this, &run, area] {
+                Surface surface(*this);
+                run(surface);
+                for (const QString &name : area) {
+                    if (kinds_.at(name) == Control::Kind::ResultCaption)
+                        controls_.at(name)->show();
+                }
+            },
+            [this, area] {
+                for (const QString &name : area)
+                    reset(name);
+            });
+    }
+
+    // Back to how the control started.
+    void reset(const QString &name)
+    {
+        const Control &c = declared(name);
+        QWidget *w = controls_.at(name);
+        switch (c.kind) {
+        case Control::Kind::Input:
+        case Control::Kind::Output:
+            static_cast<QLineEdit *>(w)->setText(c.text);
+            break;
+        case Control::Kind::Selector:
+            static_cast<Selector *>(w)->showPrompt(c.text);
+            break;
+        case Control::Kind::Radios:
+            for (QRadioButton *item : radioItems_.at(name)) {
+                item->setAutoExclusive(false);
+                item->setChecked(false);
+                item->setAutoExclusive(true);
+            }
+            break;
+        case Control::Kind::Check:
+            static_cast<QCheckBox *>(w)->setChecked(false);
+            break;
+        case Control::Kind::Result:
+            static_cast<QLabel *>(w)->clear();
+            break;
+        case Control::Kind::ResultCaption:
+            w->hide();
+            break;
+        case Control::Kind::Lines:
+            static_cast<QPlainTextEdit *>(w)->clear();
+            break;
+        case Control::Kind::Heading:
+        case Control::Kind::Label:
+            break;
+        }
+    }
+
+    const Control &declared(const QString &name) const
+    {
+        for (const Control &c : form_.controls) {
+            if (c.name == name)
+                return c;
+        }
+        fault("no control declared", name);
+    }
+
+    void bind(const Reaction &reaction)
+    {
+        auto *from = qobject_cast<Selector *>(control(reaction.selector));
+        if (!from)
+            fault("a reaction listens to a control that is not a selector", reaction.selector);
+        const auto &fills = reaction.fills;
+        connect(from, &Selector::choiceChanged, this, [this, from, &fills] {
+            const int item = from->position();
+            if (item < 0)
+                return;
+            for (const Fill &fill : fills(item)) {
+                auto *edit = qobject_cast<QLineEdit *>(control(fill.field));
+                if (!edit)
+                    fault("a reaction fills a control that is not an edit field", fill.field);
+                edit->setText(fill.text);
+            }
+        });
+    }
+
+    FormPage form_;
+    std::map<QString, QWidget *> controls_; // what the engine reads and writes
+    std::map<QString, QWidget *> placed_;   // what the tree places (a panel for a box on one)
+    std::map<QString, QPushButton *> buttons_;
+    std::map<QString, Control::Kind> kinds_;
+    std::map<QString, std::vector<QRadioButton *>> radioItems_;
+};
+
+} // namespace
+
+void buildFormPage(SectionScreen &screen, QWidget *page, FormPage form)
+{
+    new FormBinder(screen, page, std::move(form));
+}
+
+} // namespace tes::kit
