@@ -1,4 +1,5 @@
 #include "app/icons.h"
+#include "app/app_names.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,16 +12,16 @@ static void registerMenuPictures() { Q_INIT_RESOURCE(menu_pictures); }
 namespace tes {
 namespace {
 struct Glyph {
-    const char *button;
+    QString button;
     QColor colour;
     const char *text;
 };
 const Glyph kGlyphs[] = {
-    {"BitBtn7", QColor(120, 60, 170), "ЦНС"}, {"BitBtn1", QColor(30, 140, 200), "ДС"},
-    {"BitBtn2", QColor(200, 30, 40), "ССС"},  {"BitBtn4", QColor(220, 160, 20), "МВС"},
-    {"BitBtn5", QColor(60, 150, 60), "ЖКТ"},  {"BitBtn3", QColor(20, 160, 160), "ИТ"},
-    {"BitBtn6", QColor(90, 90, 200), "Σ"},    {"BitBtn8", QColor(80, 80, 80), "f(x)"},
-    {"BitBtn9", QColor(30, 100, 220), "?"},   {"BitBtn10", QColor(180, 20, 20), "Выход"},
+    {names::menu::nervous, QColor(120, 60, 170), "ЦНС"},       {names::menu::respiratory, QColor(30, 140, 200), "ДС"},
+    {names::menu::cardiovascular, QColor(200, 30, 40), "ССС"}, {names::menu::urinary, QColor(220, 160, 20), "МВС"},
+    {names::menu::digestive, QColor(60, 150, 60), "ЖКТ"},      {names::menu::infusion, QColor(20, 160, 160), "ИТ"},
+    {names::menu::scales, QColor(90, 90, 200), "Σ"},           {names::menu::calculators, QColor(80, 80, 80), "f(x)"},
+    {names::menu::about, QColor(30, 100, 220), "?"},           {names::menu::exit, QColor(180, 20, 20), "Выход"},
 };
 
 // The quick finder's magnifier, on the same rounded square as the others.
@@ -46,8 +47,8 @@ QStringList menuIconNames()
 {
     QStringList names;
     for (const Glyph &g : kGlyphs)
-        names << QLatin1String(g.button);
-    return names << QStringLiteral("BitBtnFind");
+        names << g.button;
+    return names << names::menu::finder;
 }
 
 QIcon menuIcon(const QString &buttonName)
@@ -73,12 +74,12 @@ QByteArray menuPicturePixels(const QString &buttonName)
 
 QPixmap drawnMenuPicture(const QString &buttonName)
 {
-    if (buttonName == QLatin1String("BitBtnFind"))
+    if (buttonName == names::menu::finder)
         return magnifier();
     QPixmap pix(48, 48);
     pix.fill(Qt::transparent);
     for (const Glyph &g : kGlyphs) {
-        if (buttonName != QLatin1String(g.button))
+        if (buttonName != g.button)
             continue;
         QPainter p(&pix);
         p.setRenderHint(QPainter::Antialiasing);

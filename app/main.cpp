@@ -1,8 +1,8 @@
 #include "app/commandline.h"
 #include "app/desktop.h"
+#include "app/main_menu.h"
 #include "app/splash.h"
 #include "app/startup.h"
-#include "app/tform1.h"
 
 #include <QApplication>
 

@@ -1,6 +1,7 @@
 #include "app/screen_table.h"
+#include "app/app_names.h"
 
-#include "app/tform13.h"
+#include "app/about.h"
 #include "screens/screen_factories.h"
 
 namespace tes {
@@ -12,9 +13,12 @@ std::unique_ptr<QDialog> makeAbout() { return std::make_unique<TForm13>(); }
 const std::vector<ScreenEntry> &screenTable()
 {
     static const std::vector<ScreenEntry> table = {
-        {.screen = Screen::nervous, .menuButton = "BitBtn7", .make = makeNervousScreen, .table = nervousScreenTable},
+        {.screen = Screen::nervous,
+         .menuButton = names::menu::nervous,
+         .make = makeNervousScreen,
+         .table = nervousScreenTable},
         {.screen = Screen::respiratory,
-         .menuButton = "BitBtn1",
+         .menuButton = names::menu::respiratory,
          .make = makeRespiratoryScreen,
          .table = respiratoryScreenTable},
         {.screen = Screen::pneumonia, .menuButton = {}, .make = makePneumoniaScreen, .table = pneumoniaScreenTable},
@@ -23,21 +27,30 @@ const std::vector<ScreenEntry> &screenTable()
          .make = makeVentilationScreen,
          .table = ventilationScreenTable},
         {.screen = Screen::cardiovascular,
-         .menuButton = "BitBtn2",
+         .menuButton = names::menu::cardiovascular,
          .make = makeCardiovascularScreen,
          .table = cardiovascularScreenTable},
-        {.screen = Screen::infusion, .menuButton = "BitBtn3", .make = makeInfusionScreen, .table = infusionScreenTable},
-        {.screen = Screen::urinary, .menuButton = "BitBtn4", .make = makeUrinaryScreen, .table = urinaryScreenTable},
+        {.screen = Screen::infusion,
+         .menuButton = names::menu::infusion,
+         .make = makeInfusionScreen,
+         .table = infusionScreenTable},
+        {.screen = Screen::urinary,
+         .menuButton = names::menu::urinary,
+         .make = makeUrinaryScreen,
+         .table = urinaryScreenTable},
         {.screen = Screen::digestive,
-         .menuButton = "BitBtn5",
+         .menuButton = names::menu::digestive,
          .make = makeDigestiveScreen,
          .table = digestiveScreenTable},
-        {.screen = Screen::scales, .menuButton = "BitBtn6", .make = makeScalesScreen, .table = scalesScreenTable},
+        {.screen = Screen::scales,
+         .menuButton = names::menu::scales,
+         .make = makeScalesScreen,
+         .table = scalesScreenTable},
         {.screen = Screen::calculators,
-         .menuButton = "BitBtn8",
+         .menuButton = names::menu::calculators,
          .make = makeCalculatorsScreen,
          .places = calculatorsPlaces},
-        {.screen = Screen::about, .menuButton = "BitBtn9", .make = makeAbout},
+        {.screen = Screen::about, .menuButton = names::menu::about, .make = makeAbout},
     };
     return table;
 }

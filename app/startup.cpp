@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
 #include "app/finder.h"
+#include "app/main_menu.h"
 #include "app/screen_table.h"
-#include "app/tform1.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"

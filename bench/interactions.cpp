@@ -6,7 +6,7 @@
 
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/errordisplay.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/calculators_screen.h"

@@ -7,7 +7,7 @@
 #include "app/icons.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "bench/interactions.h"
 #include "framework/widgets/errordisplay.h"
 #include "screens/calculators/calculators_screen.h"

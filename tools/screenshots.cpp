@@ -9,7 +9,7 @@
 #include "app/desktop.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"

@@ -60,10 +60,10 @@ struct Input {
     int row = -1; // place in the page's input grid; -1: the next free row of `column`
     int column = 0;
     int columnSpan = 1;
-    bool enabled = true;       // at start
-    QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
-    bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
-    int width = 0;             // selector: its width in characters (0: as wide as its longest item)
+    bool enabled = true;                // at start
+    QString frameCaption = {};          // check box: caption of a framed group around it (its own text is `caption`)
+    bool wrap = false;                  // check box: its text wraps, a run of spaces starting a new line
+    int width = 0;                      // selector: its width in characters (0: as wide as its longest item)
     ListFit fitList = ListFit::asDrawn; // selector: how wide its open list is
 };
 

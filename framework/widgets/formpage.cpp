@@ -59,7 +59,7 @@ Control heading(QString name, QString text)
     return {
         .kind = Control::Kind::Heading, .name = std::move(name), .text = std::move(text), .look = Look::navyHeading};
 }
-Control label(QString name, QString text, std::optional<Look> look)
+Control fixedLabel(QString name, QString text, std::optional<Look> look)
 {
     return {.kind = Control::Kind::Label, .name = std::move(name), .text = std::move(text), .look = look};
 }
@@ -160,7 +160,7 @@ public:
         arrange(page, form_.tree, [&placed](const QString &name) { return placed.at(name); });
         for (const Action &action : form_.actions)
             bind(action);
-        for (const Reaction &reaction : form_.reactions)
+        for (const calc::Reaction &reaction : form_.reactions)
             bind(reaction);
     }
 
@@ -413,22 +413,17 @@ private:
         fault("no control declared", name);
     }
 
-    void bind(const Reaction &reaction)
+    void bind(const calc::Reaction &reaction)
     {
-        auto *from = qobject_cast<Selector *>(control(reaction.selector));
+        auto *from = qobject_cast<Selector *>(control(reaction.choice));
         if (!from)
-            fault("a reaction listens to a control that is not a selector", reaction.selector);
-        const auto &fills = reaction.fills;
-        connect(from, &Selector::choiceChanged, this, [this, from, &fills] {
-            const int item = from->position();
-            if (item < 0)
-                return;
-            for (const Fill &fill : fills(item)) {
-                auto *edit = qobject_cast<QLineEdit *>(control(fill.field));
-                if (!edit)
-                    fault("a reaction fills a control that is not an edit field", fill.field);
-                edit->setText(fill.text);
-            }
+            fault("a reaction listens to a control that is not a selector", reaction.choice);
+        for (const QString &target : reaction.targets)
+            if (!qobject_cast<QLineEdit *>(control(target)))
+                fault("a reaction fills a control that is not an edit field", target);
+        connect(from, &Selector::choiceChanged, this, [this, from, &reaction] {
+            Surface surface(*this);
+            calc::react(reaction, from->position(), surface);
         });
     }
 

@@ -29,6 +29,7 @@
 
 #include "framework/core/calc.h"
 #include "framework/core/look.h"
+#include "framework/core/reaction.h"
 #include "framework/widgets/arrange.h"
 
 #include <QSize>
@@ -80,7 +81,7 @@ Control check(QString name, QString text);
 Control result(QString name, Look look);
 Control resultCaption(QString name, QString text, Look look);
 Control heading(QString name, QString text);
-Control label(QString name, QString text, std::optional<Look> look = {});
+Control fixedLabel(QString name, QString text, std::optional<Look> look = {});
 Control lines(QString name, Look look, bool readOnly, QString panel = {});
 
 // A press on the page's controls (an AppError is shown as a message).
@@ -103,22 +104,11 @@ Action button(QString name, QString text, Run run, QSize minimumSize = {120, 32}
 // Where a cycle's buttons sit: both centred in a row, one shown at a time.
 Place cycleRow(const QString &calc, const QString &again);
 
-// A text a reaction writes into a field.
-struct Fill {
-    QString field;
-    QString text;
-};
-// Choosing item `item` (>= 0) of `selector` writes the fills of that item.
-struct Reaction {
-    QString selector;
-    std::function<std::vector<Fill>(int item)> fills;
-};
-
 struct FormPage {
     std::vector<Control> controls;
     Place tree = {};
     std::vector<Action> actions = {};
-    std::vector<Reaction> reactions = {};
+    std::vector<calc::Reaction> reactions = {}; // a selector's choice fills fields
 };
 
 // A control framed with `caption` (the frame named `<name>Frame`), close

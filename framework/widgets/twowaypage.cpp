@@ -1,6 +1,5 @@
 #include "framework/widgets/twowaypage.h"
 
-
 namespace tes::kit {
 
 PageDef twoWayPageDef(const TwoWayDef &def)

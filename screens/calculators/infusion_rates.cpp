@@ -26,8 +26,8 @@ kit::Place fieldsOf(const InfusionConverter &converter)
 void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
 {
     using namespace kit;
-    FormPage form{.controls = {label(QStringLiteral("infusionHeading"), QStringLiteral("Расчет скорости инфузии:"),
-                                     Look::navyHeading),
+    FormPage form{.controls = {fixedLabel(QStringLiteral("infusionHeading"), QStringLiteral("Расчет скорости инфузии:"),
+                                          Look::navyHeading),
                                // The converters only ever write the box.
                                lines(names::rateLines, Look::memoOnNavy, true, QStringLiteral("memoPanel"))}};
 

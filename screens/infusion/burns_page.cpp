@@ -20,9 +20,12 @@ QStringList childAgeItems()
 }
 
 // Choosing a child's age shows its physiological need.
-std::vector<kit::Fill> childNeed(int age)
+calc::Reaction childNeed()
 {
-    return {{names::childNeed, childNeedText(childAges().at(static_cast<std::size_t>(age)).need)}};
+    calc::Reaction reaction{.choice = names::childAge, .targets = {names::childNeed}};
+    for (const ChildAge &age : childAges())
+        reaction.rows.push_back({.item = age.item, .texts = {childNeedText(age.need)}});
+    return reaction;
 }
 
 } // namespace
@@ -40,9 +43,9 @@ void buildBurnsPage(SectionScreen &screen, QWidget *page)
                       output(names::evansColloids, result),
                       output(names::evansCrystalloids, result),
                       output(names::evansGlucose, result),
-                      label("evansNote1", "2/3 суточного V вводится в первые 8ч."),
-                      label("evansNote2", "1/3 за оставшиеся 16ч."),
-                      label("evansNote3", "V 2е сутки = 1/2 V первых суток!"),
+                      fixedLabel("evansNote1", "2/3 суточного V вводится в первые 8ч."),
+                      fixedLabel("evansNote2", "1/3 за оставшиеся 16ч."),
+                      fixedLabel("evansNote3", "V 2е сутки = 1/2 V первых суток!"),
                       output(names::moore48h, result),
                       output(names::mooreFirst12h, result),
                       output(names::mooreNext12h, result),
@@ -57,36 +60,37 @@ void buildBurnsPage(SectionScreen &screen, QWidget *page)
                       output(names::darrowFirst8h, result),
                       output(names::darrowNext16h, result)},
          .tree = row({
-             frame("adultsFrame", "Взрослые:",
-                   {row({above(names::adultWeight, "Масса в кг:"), above(names::adultPercent, "% ожога:")}),
-                    frame("evansFrame", "Формула  A. J. Evans (мл):",
-                          {table({field(names::evansDay, "V в 1 сутки:"), field(names::evansColloids, "Коллоиды:"),
-                                 field(names::evansCrystalloids, "Кристаллоиды:"),
-                                 field(names::evansGlucose, "5% глюкоза"), part("evansNote1"), part("evansNote2"),
-                                 part("evansNote3")},
-                                {0, 1})}),
-                    frame("mooreFrame", "Формула F. D. Moore (мл):",
-                          {table({field(names::moore48h, "Объем за 48ч:"), field(names::mooreFirst12h, "V первых 12ч.:"),
-                                 field(names::mooreNext12h, "V следующих 12ч.:"),
-                                 field(names::mooreNext24h, "V следующих 24ч.:")},
-                                {0, 1})}),
-                    stretch(1), cycleRow(names::adultCalc, names::adultAgain)},
-                   1),
+             frame(
+                 "adultsFrame", "Взрослые:",
+                 {row({above(names::adultWeight, "Масса в кг:"), above(names::adultPercent, "% ожога:")}),
+                  frame("evansFrame", "Формула  A. J. Evans (мл):",
+                        {table({field(names::evansDay, "V в 1 сутки:"), field(names::evansColloids, "Коллоиды:"),
+                                field(names::evansCrystalloids, "Кристаллоиды:"),
+                                field(names::evansGlucose, "5% глюкоза"), part("evansNote1"), part("evansNote2"),
+                                part("evansNote3")},
+                               {0, 1})}),
+                  frame("mooreFrame", "Формула F. D. Moore (мл):",
+                        {table({field(names::moore48h, "Объем за 48ч:"), field(names::mooreFirst12h, "V первых 12ч.:"),
+                                field(names::mooreNext12h, "V следующих 12ч.:"),
+                                field(names::mooreNext24h, "V следующих 24ч.:")},
+                               {0, 1})}),
+                  stretch(1), cycleRow(names::adultCalc, names::adultAgain)},
+                 1),
              frame("childrenFrame", "Дети:",
                    {part(names::childAge), part(names::childWeight), part(names::childPercent),
                     framed(names::childNeed, "V физиологической потребности:"),
                     frame("darrowFrame", "Формула D.C. Darrow:",
                           {table({field(names::darrowDay, "V в 1 сутки:"), field(names::darrowColloids, "V коллоидов:"),
-                                 field(names::darrowCrystalloids, "V кристаллоидов:"),
-                                 field(names::darrowFirst8h, "V в первые 8 часов:"),
-                                 field(names::darrowNext16h, "V в следующие 16ч.:")},
-                                {0, 1})}),
+                                  field(names::darrowCrystalloids, "V кристаллоидов:"),
+                                  field(names::darrowFirst8h, "V в первые 8 часов:"),
+                                  field(names::darrowNext16h, "V в следующие 16ч.:")},
+                                 {0, 1})}),
                     stretch(1), cycleRow(names::childCalc, names::childAgain)},
                    1),
          }),
          .actions = {cycle(names::adultCalc, names::adultAgain, pressOn(adultBurnsPress()), "adultsFrame"),
                      cycle(names::childCalc, names::childAgain, pressOn(childBurnsPress()), "childrenFrame")},
-         .reactions = {{.selector = names::childAge, .fills = childNeed}}});
+         .reactions = {childNeed()}});
 }
 
 } // namespace tes::infusion

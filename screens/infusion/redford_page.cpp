@@ -19,12 +19,19 @@ template <class Rows> QStringList itemsOf(const Rows &rows)
 }
 
 // Choosing an age shows its normal values.
-std::vector<kit::Fill> normalValues(int age)
+calc::Reaction normalValues()
 {
-    std::vector<kit::Fill> fills;
-    for (const FieldText &text : normalValueTexts(redfordAgeRows().at(static_cast<std::size_t>(age))))
-        fills.push_back({text.field, text.text});
-    return fills;
+    calc::Reaction reaction{.choice = names::redfordAge};
+    for (const AgeRow &age : redfordAgeRows()) {
+        QStringList texts;
+        for (const FieldText &text : normalValueTexts(age)) {
+            if (reaction.rows.empty())
+                reaction.targets << text.field;
+            texts << text.text;
+        }
+        reaction.rows.push_back({.item = age.item, .texts = texts});
+    }
+    return reaction;
 }
 
 } // namespace
@@ -67,7 +74,7 @@ void buildRedfordPage(SectionScreen &screen, QWidget *page)
              cycleRow(names::redfordCalc, names::redfordAgain),
          }),
          .actions = {cycle(names::redfordCalc, names::redfordAgain, pressOn(redfordPress()))},
-         .reactions = {{.selector = names::redfordAge, .fills = normalValues}}});
+         .reactions = {normalValues()}});
 }
 
 } // namespace tes::infusion

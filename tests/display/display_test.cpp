@@ -5,7 +5,7 @@
 #include "app/desktop.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "app/window_hints.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 // TESMARYN_SOAK_ACTIONS: actions per seed; TESMARYN_SOAK_SEED: replay one seed.
 
 #include "app/startup.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screendef.h"
 #include "tests/common/screen_faults.h"

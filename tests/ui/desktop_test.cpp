@@ -4,7 +4,7 @@
 #include "app/commandline.h"
 #include "app/desktop.h"
 #include "app/splash.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/accessibility.h"
 #include "tests/ui/ui_fixture.h"
 

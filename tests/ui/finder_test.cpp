@@ -2,7 +2,7 @@
 // from the main menu, from a screen and from a screen opened on top.
 
 #include "app/finder.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QApplication>

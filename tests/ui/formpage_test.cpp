@@ -64,9 +64,8 @@ FormPage twoHalves()
     for (Control &c : half("R"))
         controls.push_back(std::move(c));
     const auto fill = [](const QString &h) {
-        return Reaction{.selector = h + "Choice", .fills = [h](int item) {
-                            return std::vector<Fill>{{h + "Filled", item == 0 ? "1-й" : "2-й"}};
-                        }};
+        return calc::Reaction{
+            .choice = h + "Choice", .targets = {h + "Filled"}, .rows = {{"первый", {"1-й"}}, {"второй", {"2-й"}}}};
     };
     return {.controls = std::move(controls),
             .tree = row({halfTree("L"), halfTree("R")}),
@@ -184,10 +183,9 @@ TEST(FormPageTables, FaultsOfATableAreFoundWhenItIsBuilt)
                       .tree = column({part("Edit1"), cycleRow("Calc", "Again")}),
                       .actions = {cycle(
                           "Calc", "Again", [](calc::Surface &) {}, "NoFrame")}}});
-    cases.push_back({"a reaction on a field",
-                     {.controls = {input("Edit1")},
-                      .tree = column({part("Edit1")}),
-                      .reactions = {{.selector = "Edit1", .fills = [](int) { return std::vector<Fill>{}; }}}}});
+    cases.push_back(
+        {"a reaction on a field",
+         {.controls = {input("Edit1")}, .tree = column({part("Edit1")}), .reactions = {{.choice = "Edit1"}}}});
     for (Case &c : cases) {
         QWidget page;
         EXPECT_THROW(buildFormPage(screen, &page, std::move(c.form)), std::logic_error) << c.what;

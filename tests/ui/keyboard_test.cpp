@@ -2,7 +2,7 @@
 // focused control marked, Enter and Space pressing buttons, the Calculate /
 // Again cycle handing the focus on, reference items read without a mouse.
 
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/hoverlist.h"
 #include "framework/widgets/keyboard.h"

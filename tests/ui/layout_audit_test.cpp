@@ -5,7 +5,7 @@
 // control.
 
 #include "app/screen_table.h"
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/wholerows.h"
 #include "tests/ui/ui_fixture.h"
 

@@ -1,11 +1,11 @@
 // The main menu: its buttons, hover descriptions, the screens it opens and
 // the About screen.
 
+#include "app/about.h"
 #include "app/icons.h"
+#include "app/main_menu.h"
 #include "app/menu_text.h"
 #include "app/screen_table.h"
-#include "app/tform1.h"
-#include "app/tform13.h"
 #include "framework/widgets/shape.h"
 #include "framework/widgets/textbox.h"
 #include "tests/ui/ui_fixture.h"

@@ -3,7 +3,7 @@
 // it shows), the lung injury score, the two screens it opens on top of
 // itself, and its state across closing and opening again.
 
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/textbox.h"
 #include "screens/respiratory/respiratory_names.h"
 #include "tests/ui/ui_fixture.h"

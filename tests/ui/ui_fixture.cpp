@@ -1,6 +1,6 @@
 #include "tests/ui/ui_fixture.h"
 
-#include "app/tform1.h"
+#include "app/main_menu.h"
 #include "framework/widgets/screen.h"
 
 #include <QAbstractItemView>

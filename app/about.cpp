@@ -1,4 +1,5 @@
-#include "app/tform13.h"
+#include "app/about.h"
+#include "app/app_names.h"
 
 #include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
@@ -13,7 +14,7 @@ namespace tes {
 
 TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName("Form13");
+    setObjectName(names::about::window);
     setWindowTitle("О программе:");
     resize(664, 360);
     setModal(true);
@@ -22,7 +23,7 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWind
     auto *frame = new Shape("Shape1", palette().color(QPalette::Highlight), this);
     frame->setGeometry(12, 24, 631, 253);
 
-    QLabel *title = makeLabel("Label1", "Tesmaryn 1.0.3", this);
+    QLabel *title = makeLabel(names::about::title, "Tesmaryn 1.0.3", this);
     title->setGeometry(12, 36, 631, 32);
     title->setAlignment(Qt::AlignCenter);
     setTextColour(title, QColor(255, 255, 0));
@@ -35,7 +36,7 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWind
         "    Данная программа расчитана на разрешение экрана:",
         "        1024х768    ",
     };
-    QPlainTextEdit *memo = makeTextBox("Memo1", note, 0, false, this);
+    QPlainTextEdit *memo = makeTextBox(names::about::note, note, 0, false, this);
     memo->setGeometry(24, 100, 607, 115);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette pal = memo->palette();
@@ -44,7 +45,7 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWind
     memo->setPalette(pal);
     setFontStyle(memo, 16, true);
 
-    QPushButton *ok = makeButton("BitBtn1", "OK", this);
+    QPushButton *ok = makeButton(names::about::ok, "OK", this);
     ok->setGeometry(292, 300, 80, 36);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

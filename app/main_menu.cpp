@@ -1,4 +1,5 @@
-#include "app/tform1.h"
+#include "app/main_menu.h"
+#include "app/app_names.h"
 
 #include "app/icons.h"
 #include "app/menu_text.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kWindow = 8; // lines of the description box that hovering writes
 
 struct ButtonPlace {
-    const char *name;
+    QString name;
     int left;
     int top;
     int first; // store block, -1: none
@@ -31,18 +32,18 @@ struct ButtonPlace {
 };
 // BitBtn1 .. BitBtn9.
 const ButtonPlace kPlaces[] = {
-    {"BitBtn1", 150, 34, 9, 5, "Дыхательная система"},
-    {"BitBtn2", 240, 34, 15, 4, "Сердечно-сосудистая система"},
-    {"BitBtn3", 510, 34, 32, 5, "Инфузионная терапия"},
-    {"BitBtn4", 330, 34, 20, 5, "Мочевыделительная система"},
-    {"BitBtn5", 420, 34, 26, 5, "Желудочно-кишечный тракт"},
-    {"BitBtn6", 600, 34, 38, 5, "Различные шкалы"},
-    {"BitBtn7", 60, 34, 0, 8, "Нервная система"},
-    {"BitBtn8", 690, 34, 44, 4, "Калькуляторы"},
-    {"BitBtn9", 612, 408, 49, 5, "О программе"},
+    {names::menu::respiratory, 150, 34, 9, 5, "Дыхательная система"},
+    {names::menu::cardiovascular, 240, 34, 15, 4, "Сердечно-сосудистая система"},
+    {names::menu::infusion, 510, 34, 32, 5, "Инфузионная терапия"},
+    {names::menu::urinary, 330, 34, 20, 5, "Мочевыделительная система"},
+    {names::menu::digestive, 420, 34, 26, 5, "Желудочно-кишечный тракт"},
+    {names::menu::scales, 600, 34, 38, 5, "Различные шкалы"},
+    {names::menu::nervous, 60, 34, 0, 8, "Нервная система"},
+    {names::menu::calculators, 690, 34, 44, 4, "Калькуляторы"},
+    {names::menu::about, 612, 408, 49, 5, "О программе"},
 };
 // The quick finder's button, left of About.
-const ButtonPlace kFind = {"BitBtnFind", 528, 408, 54, 1, "Быстрый поиск"}; // its line follows the store's
+const ButtonPlace kFind = {names::menu::finder, 528, 408, 54, 1, "Быстрый поиск"}; // its line follows the store's
 
 QColor inactiveGradient() { return QColor(215, 228, 242); } // the system's inactive caption gradient
 } // namespace
@@ -50,7 +51,7 @@ QColor inactiveGradient() { return QColor(215, 228, 242); } // the system's inac
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName("Form1");
+    setObjectName(names::menu::window);
     setWindowTitle("Tesmaryn 1.0.3");
     setFixedSize(807, 480);
     askForNoTitleButtons(this);
@@ -65,7 +66,7 @@ TForm1::TForm1(QWidget *parent)
     auto *shape2 = new Shape("Shape2", colour::kRed, this);
     shape2->setGeometry(12, 156, 787, 229);
 
-    memo1_ = makeTextBox("Memo1", {}, 13, true, this);
+    memo1_ = makeTextBox(names::menu::description, {}, 13, true, this);
     memo1_->setGeometry(24, 168, 763, 205);
     memo1_->setFrameShape(QFrame::NoFrame);
     memo1_->setFocusPolicy(Qt::NoFocus);
@@ -76,7 +77,7 @@ TForm1::TForm1(QWidget *parent)
     setFontStyle(memo1_, 16, true);
 
     store_ = mainMenuStore();
-    memo2_ = makeTextBox("Memo2", store_, 0, true, this);
+    memo2_ = makeTextBox(names::menu::descriptions, store_, 0, true, this);
     memo2_->hide();
     store_ << finderDescription();
 
@@ -94,9 +95,9 @@ TForm1::TForm1(QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, i] { open(buttons_[i]); });
     }
     exit_ = new QPushButton(this);
-    exit_->setObjectName("BitBtn10");
+    exit_->setObjectName(names::menu::exit);
     exit_->setGeometry(696, 408, 60, 60);
-    exit_->setIcon(menuIcon("BitBtn10"));
+    exit_->setIcon(menuIcon(names::menu::exit));
     exit_->setIconSize(QSize(48, 48));
     exit_->setAccessibleName("Выход");
     connect(exit_, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
