@@ -39,7 +39,7 @@ public:
                 box->addLayout(made, node.stretch);
                 return;
             }
-            box->addWidget(widgetOf(node), node.stretch);
+            box->addWidget(widgetOf(node), node.stretch, node.align);
             return;
         default:
             box->addWidget(widgetOf(node), node.stretch, node.align);
@@ -88,7 +88,7 @@ public:
             const int row = child.row >= 0 ? child.row : nextRow[child.column];
             nextRow[child.column] = std::max(nextRow[child.column], row + child.rowSpan);
             columns = std::max(columns, child.column + child.columnSpan);
-            const Qt::Alignment align = child.bottom ? Qt::AlignBottom : Qt::Alignment();
+            const Qt::Alignment align = child.align | (child.bottom ? Qt::AlignBottom : Qt::Alignment());
             if (QLayout *made = child.kind == Place::Kind::Part ? madeLayout(child) : nullptr) {
                 grid->addLayout(made, row, child.column, child.rowSpan, child.columnSpan, align);
                 continue;

@@ -87,6 +87,23 @@ TEST(Arrange, ColumnsShareTheRoomByTheirStretch)
     EXPECT_GT(built.controls["Edit2"]->width(), 2 * built.controls["Edit1"]->width());
 }
 
+// A button aligned in its column keeps its own width; one not aligned takes
+// the column's.
+TEST(Arrange, AnAlignedPartKeepsItsOwnWidth)
+{
+    auto host = std::make_unique<QWidget>();
+    Built built;
+    built.add(new QPushButton("Считать"), "BitBtn1");
+    built.add(new QPushButton("Расчет"), "BitBtn2");
+    arrange(host.get(), column({aligned("BitBtn1", Qt::AlignHCenter), part("BitBtn2")}), built.partOf());
+    host->resize(600, 200);
+    host->show();
+    QWidget *centred = built.controls["BitBtn1"];
+    EXPECT_EQ(centred->width(), centred->sizeHint().width());
+    EXPECT_NEAR(centred->geometry().center().x(), host->rect().center().x(), 2);
+    EXPECT_GT(built.controls["BitBtn2"]->width(), 500);
+}
+
 // Cells of a grid where they say (the next free row of their column when they
 // name none), labels the tree makes itself, and a made row of buttons placed
 // as one part.
