@@ -1,5 +1,5 @@
 #pragma once
-// Object names of the main menu's and the About window's controls.
+// Object names of the main menu's, the splash's and the About window's controls.
 
 #include <QString>
 
@@ -21,6 +21,10 @@ inline const QString finder = QStringLiteral("BitBtnFind");
 inline const QString description = QStringLiteral("Memo1");  // what the hovered button opens
 inline const QString descriptions = QStringLiteral("Memo2"); // the hidden store of descriptions
 } // namespace menu
+
+namespace splash {
+inline const QString window = QStringLiteral("Form11");
+} // namespace splash
 
 namespace about {
 inline const QString window = QStringLiteral("Form13");

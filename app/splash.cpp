@@ -1,5 +1,6 @@
 #include "app/splash.h"
 
+#include "app/app_names.h"
 #include "app/icons.h"
 
 namespace tes {
@@ -7,7 +8,7 @@ namespace tes {
 std::unique_ptr<QLabel> makeSplash()
 {
     auto splash = std::make_unique<QLabel>();
-    splash->setObjectName("Form11");
+    splash->setObjectName(names::splash::window);
     splash->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     splash->setWindowTitle("Идет загрузка:");
     splash->setPixmap(splashPicture());
