@@ -107,8 +107,14 @@ public:
             }
         }
         for (int c = 0; c < columns; ++c)
-            grid->setColumnStretch(c, 1);
+            grid->setColumnStretch(c, node.columnStretch.empty() ? 1 : columnShare(node, c));
         return grid;
+    }
+
+    static int columnShare(const Place &node, int column)
+    {
+        const auto c = static_cast<std::size_t>(column);
+        return c < node.columnStretch.size() ? node.columnStretch[c] : 0;
     }
 
     // A Part that is a made row of controls, placed once.
@@ -193,6 +199,8 @@ public:
             made->setMinimumWidth(node.minWidth);
         if (node.minHeight > 0)
             made->setMinimumHeight(node.minHeight);
+        if (node.fixedWidth > 0)
+            made->setFixedWidth(node.fixedWidth);
         return made;
     }
 

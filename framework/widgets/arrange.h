@@ -59,11 +59,12 @@ struct Place {
     std::optional<Look> look = {};        // a Frame, a Label or a Part: its look
     int minWidth = 0;                     // a Part or a Label: its least width (0: its own)
     int minHeight = 0;                    // and its least height
+    int fixedWidth = 0;                   // a Part, a Label or a Frame: its one width (0: as laid out)
     bool wrap = false;                    // a Label: its text wraps
     bool bottom = false;                  // a Grid's child: at the bottom of its cell
     Qt::Alignment align = {};             // a Part: its alignment in its row, column or cell
     int tableColumn = -1;                 // a Part of a Table: its one column (else it spans the row)
-    std::vector<int> columnStretch = {};  // Table: the share of each column's spare room
+    std::vector<int> columnStretch = {};  // Table, Grid: the share of each column's spare room (Grid, none: even)
     std::optional<QMargins> margins = {}; // Frame, Row, Column: room around the children
     int spacing = -1;                     // Frame, Row, Column: room between them (-1: the style's)
 };
@@ -124,6 +125,12 @@ inline Place grid(std::vector<Place> cells, int stretch = 0)
 {
     return {.kind = Place::Kind::Grid, .children = std::move(cells), .stretch = stretch};
 }
+// A grid whose columns share the spare width as `columnStretch` says (a
+// column past its end: none).
+inline Place grid(std::vector<Place> cells, std::vector<int> columnStretch)
+{
+    return {.kind = Place::Kind::Grid, .children = std::move(cells), .columnStretch = std::move(columnStretch)};
+}
 // `node` in a cell of a grid.
 inline Place cell(Place node, int row, int column, int rowSpan = 1, int columnSpan = 1)
 {
@@ -149,6 +156,13 @@ inline Place atLeast(Place node, int width, int height = 0)
 {
     node.minWidth = width;
     node.minHeight = height;
+    return node;
+}
+
+// `node` exactly `width` wide (a fixed note beside a result).
+inline Place fixedWide(Place node, int width)
+{
+    node.fixedWidth = width;
     return node;
 }
 

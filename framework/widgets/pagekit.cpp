@@ -85,7 +85,9 @@ Place inputsPlace(const PageDef &def)
     std::vector<Place> cells;
     for (const Input &input : def.inputs)
         cells.push_back(cell(inputPlace(input), input.row, input.column, 1, input.columnSpan));
-    return framedIf(def.inputGroup, def.inputGroupCaption, grid(std::move(cells)));
+    cells.insert(cells.end(), def.inputCells.begin(), def.inputCells.end());
+    Place inputs = framedIf(def.inputGroup, def.inputGroupCaption, grid(std::move(cells)));
+    return def.inputLook ? looking(std::move(inputs), *def.inputLook) : inputs;
 }
 
 // The grade tables whose label is not already the total's or the conclusion's.
@@ -131,6 +133,7 @@ Place standardLayout(const PageDef &def)
         page.push_back(row({stretch(0), part(def.resetName), stretch(0)}));
     if (!def.percentGroup.isEmpty())
         page.push_back(part(def.percentGroup));
+    page.insert(page.end(), def.below.begin(), def.below.end());
     page.push_back(stretch(0));
     return column(std::move(page));
 }
@@ -216,6 +219,9 @@ void Page::build(QWidget *host)
         parts[def_.percentGroup] = panel;
     }
 
+    for (const Block &block : def_.blocks)
+        parts[block.name] = block.make(screen_);
+
     // Then each placed once, where the arrangement says.
     const auto made = arrange(
         host, def_.layout ? *def_.layout : standardLayout(def_),
@@ -233,10 +239,8 @@ void Page::build(QWidget *host)
     if (def_.layout)
         return;
     // The usual arrangement: the heading, then the input grid (in its frame).
-    layout_ = qobject_cast<QVBoxLayout *>(host->layout());
-    QLayoutItem *inputs = layout_->itemAt(def_.heading.isEmpty() ? 0 : 1);
-    inputArea_ = inputs->widget() ? inputs->widget() : host;
-    grid_ = qobject_cast<QGridLayout *>(inputs->widget() ? inputArea_->layout() : inputs->layout());
+    QLayoutItem *inputs = host->layout()->itemAt(def_.heading.isEmpty() ? 0 : 1);
+    grid_ = qobject_cast<QGridLayout *>(inputs->widget() ? inputs->widget()->layout() : inputs->layout());
 }
 
 QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)

@@ -53,7 +53,6 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QVBoxLayout;
 class QWidget;
 
 namespace tes {
@@ -86,6 +85,13 @@ enum class Swap {
 
 class Page;
 using Hook = std::function<void(Page &)>;
+
+// A block of controls a page makes by a function of its own (a small
+// calculator beside the score), a part of the arrangement by its name.
+struct Block {
+    QString name;
+    std::function<QWidget *(SectionScreen &)> make;
+};
 
 struct PageDef {
     // Inputs, in the page's order; a framed group around them all when named.
@@ -145,6 +151,15 @@ struct PageDef {
     // (the Calculate/Again row), the reset button and the percent panel by
     // their names.
     std::optional<Place> layout = {};
+    // More cells of the input grid, after the inputs' own (a caption over a
+    // field, a label beside them); the usual arrangement places them.
+    std::vector<Place> inputCells = {};
+    // The input group's look (its frame: the page names an input group).
+    std::optional<Look> inputLook = {};
+    // Rows under the usual arrangement's parts (a fixed note, a block).
+    std::vector<Place> below = {};
+    // Blocks the kit makes, parts of the arrangement by their names.
+    std::vector<Block> blocks = {};
 };
 
 // The steps of Calculate a page runs: its own, or the usual ones (kTallySteps
@@ -197,13 +212,9 @@ public:
     void showAgain();     // Calculate hidden, Again shown
     void showCalculate(); // Calculate shown, Again hidden
 
-    // The usual arrangement's boxes, for the pages that still add to them
-    // after the build rather than declare their arrangement: the page's
-    // column, the input grid and the widget that holds it (null with a
-    // declared arrangement).
-    QVBoxLayout *layout() const { return layout_; }
+    // The usual arrangement's input grid, for a ladder's gaps between its
+    // stages (null with a declared arrangement).
     QGridLayout *inputGrid() const { return grid_; }
-    QWidget *inputArea() const { return inputArea_; }
 
 signals:
     void changed();
@@ -223,9 +234,7 @@ private:
 
     SectionScreen &screen_;
     PageDef def_;
-    QVBoxLayout *layout_ = nullptr;
     QGridLayout *grid_ = nullptr;
-    QWidget *inputArea_ = nullptr;
     std::map<QString, QWidget *> controls_;
     std::vector<QWidget *> inputs_; // in declaration order
     QLabel *result_ = nullptr;

@@ -290,11 +290,15 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
     // The signs in the first column, each laboratory field under its caption
     // in the second, the score below them.
     std::vector<kit::Input> inputs = kAlcoholSigns;
+    std::vector<kit::Place> captions;
     int row = 0;
     for (const LabField &lab : kAlcoholLabs) {
         inputs.push_back({.kind = kit::InputKind::Field, .name = lab.name, .row = row + 1, .column = 1});
+        captions.push_back(kit::cell(kit::label(lab.labelName, lab.caption, std::nullopt, true), row, 1));
         row += 2;
     }
+    captions.push_back(
+        kit::cell(kit::atLeast(kit::label(names::alcoholScore, QString(), Look::scoreFigure), 0, 60), row, 1, 4, 1));
     auto *page = new kit::Page(
         screen, host,
         {.inputs = std::move(inputs),
@@ -310,23 +314,10 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .againName = names::alcoholAgain,
          .check = checkAlcoholFields,
          .onCalculate = writeAlcoholScore,
-         .onAgain = clearAlcoholScore});
+         .onAgain = clearAlcoholScore,
+         .inputCells = std::move(captions)});
     QLabel *verdict = page->label(names::alcoholVerdict);
     verdict->setMinimumWidth(640); // the longer verdict, with its leading spaces
-
-    row = 0;
-    for (const LabField &lab : kAlcoholLabs) {
-        QLabel *caption = makeLabel(lab.labelName, lab.caption);
-        caption->setWordWrap(true);
-        page->inputGrid()->addWidget(caption, row, 1);
-        page->adopt(caption);
-        row += 2;
-    }
-    QLabel *score = makeLabel(names::alcoholScore, QString());
-    applyLook(score, Look::scoreFigure);
-    score->setMinimumHeight(60);
-    page->inputGrid()->addWidget(score, row, 1, 4, 1);
-    page->adopt(score);
 }
 
 // ---------------------------------------------------------------------------

@@ -314,28 +314,29 @@ void buildStrokePage(SectionScreen &screen, QWidget *host)
 
 void buildStrokeCharacterPage(SectionScreen &screen, QWidget *host)
 {
-    auto *page = new kit::Page(screen, host,
-                               {.inputs = characterSigns(),
-                                .inputGroup = names::characterSigns,
-                                .inputGroupCaption = "Имеющиеся признаки:",
-                                .headingName = names::characterHeading,
-                                .heading = "Экспресс диагностика характера мозгового инсульта:",
-                                .conclusions = {{.text = QString(),
-                                                 .caption = "Геморрагический инсульт",
-                                                 .captionName = names::characterShareCaptions[haemorrhagic],
-                                                 .valueName = names::characterShares[haemorrhagic],
-                                                 .barName = names::characterBars[haemorrhagic]},
-                                                {.text = QString(),
-                                                 .caption = "Ишемический инсульт",
-                                                 .captionName = names::characterShareCaptions[ischaemic],
-                                                 .valueName = names::characterShares[ischaemic],
-                                                 .barName = names::characterBars[ischaemic]}},
-                                .percentGroup = names::characterPercent,
-                                .calcName = names::characterCalc,
-                                .againName = names::characterClear,
-                                .againText = "Очистить!",
-                                .steps = {kit::Step::ShowAgain, kit::Step::Percent}});
-    applyLook(page->inputArea(), Look::denseCaptions); // thirty long captions in two columns
+    new kit::Page(screen, host,
+                  {.inputs = characterSigns(),
+                   .inputGroup = names::characterSigns,
+                   .inputGroupCaption = "Имеющиеся признаки:",
+                   .headingName = names::characterHeading,
+                   .heading = "Экспресс диагностика характера мозгового инсульта:",
+                   .conclusions = {{.text = QString(),
+                                    .caption = "Геморрагический инсульт",
+                                    .captionName = names::characterShareCaptions[haemorrhagic],
+                                    .valueName = names::characterShares[haemorrhagic],
+                                    .barName = names::characterBars[haemorrhagic]},
+                                   {.text = QString(),
+                                    .caption = "Ишемический инсульт",
+                                    .captionName = names::characterShareCaptions[ischaemic],
+                                    .valueName = names::characterShares[ischaemic],
+                                    .barName = names::characterBars[ischaemic]}},
+                   .percentGroup = names::characterPercent,
+                   .calcName = names::characterCalc,
+                   .againName = names::characterClear,
+                   .againText = "Очистить!",
+                   .steps = {kit::Step::ShowAgain, kit::Step::Percent},
+                   // thirty long captions in two columns
+                   .inputLook = Look::denseCaptions});
 }
 
 } // namespace tes::nervous

@@ -177,16 +177,8 @@ kit::PageDef atypicalTally()
 
 } // namespace
 
-void buildSeverityPage(SectionScreen &screen, QWidget *page)
-{
-    new kit::Page(screen, page, severityTally());
-    fitSelectors(page);
-}
+void buildSeverityPage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, fitted(severityTally())); }
 
-void buildAtypicalPage(SectionScreen &screen, QWidget *page)
-{
-    new kit::Page(screen, page, atypicalTally());
-    fitSelectors(page);
-}
+void buildAtypicalPage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, fitted(atypicalTally())); }
 
 } // namespace tes::respiratory

@@ -432,17 +432,8 @@ QWidget *navyArea(QWidget *group)
     return area;
 }
 
-void fitSelectors(QWidget *page)
-{
-    for (Selector *selector : page->findChildren<Selector *>()) {
-        selector->setContentsLength(12);
-        selector->fitListToItems(true);
-    }
-}
-
-namespace {
-// The same declared: selectors twelve characters wide, their lists as wide
-// as their longest items.
+// Selectors twelve characters wide, their lists as wide as their longest
+// items.
 kit::PageDef fitted(kit::PageDef def)
 {
     for (kit::Input &input : def.inputs) {
@@ -451,7 +442,6 @@ kit::PageDef fitted(kit::PageDef def)
     }
     return def;
 }
-} // namespace
 
 void buildBreathingPage(SectionScreen &screen, QWidget *page)
 {

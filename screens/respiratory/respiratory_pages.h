@@ -3,6 +3,8 @@
 // (`Form4`) and mechanical ventilation (`Form5`) screens it opens, and the
 // few layout helpers they share.
 
+#include "framework/widgets/pagekit.h"
+
 #include <QString>
 #include <vector>
 
@@ -41,9 +43,9 @@ QLabel *pageTitle(const QString &name, const QString &text);
 // A navy area filling `group` (light item colours read on it); moves over
 // it reach the group.
 QWidget *navyArea(QWidget *group);
-// The page's selectors sized to their place, their lists wide enough to show
-// every item whole.
-void fitSelectors(QWidget *page);
+// A tally whose selectors are twelve characters wide, their lists wide
+// enough to show every item whole.
+kit::PageDef fitted(kit::PageDef def);
 
 } // namespace respiratory
 } // namespace tes

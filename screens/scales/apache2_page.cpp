@@ -3,15 +3,12 @@
 // "Расчет" shows the sum, "Еще раз!" starts over.
 
 #include "framework/widgets/errordisplay.h"
-#include "framework/widgets/inputblocks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
 #include "screens/scales/apache_names.h"
 #include "screens/scales/rules/apache.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace tes::scales {
@@ -174,41 +171,40 @@ kit::PageDef apache2Page()
     };
 }
 
-// The physiological selectors stacked in one large group, the Glasgow field
-// after its caption at the bottom.
-void frameFindings(kit::Page &page)
+// The age and the chronic disease side by side; under them the
+// physiological selectors stacked in one large group, the Glasgow field after
+// its caption at the bottom, and the points to the right of the group's lower
+// end.
+kit::Place apache2Layout(const kit::PageDef &def)
 {
-    kit::gatherInputs(page, {{.caption = "Сопутствующие заболевания:",
-                              .inputs = {{n::temperature},
-                                         {n::meanPressure},
-                                         {n::heartRate},
-                                         {n::respiratoryRate},
-                                         {n::oxygenation},
-                                         {n::sodium},
-                                         {n::potassium},
-                                         {n::creatinine},
-                                         {n::ph},
-                                         {n::bicarbonate},
-                                         {n::haematocrit},
-                                         {n::leucocytes},
-                                         {n::glasgow, "Оценка по шкале Глазго (баллы):"}},
-                              .row = 1,
-                              .columnSpan = 2}});
-}
-
-// The points, to the right of the large group's lower end.
-void placePoints(kit::Page &page)
-{
-    QLabel *points = page.label(n::points);
-    page.inputGrid()->addWidget(points->parentWidget(), 1, 2, Qt::AlignBottom);
+    std::vector<kit::Place> findings;
+    for (std::size_t i = 2; i < def.inputs.size(); ++i) {
+        const kit::Input &input = def.inputs[i];
+        kit::Place finding = kit::inputPlace(input);
+        if (input.name == n::glasgow)
+            finding = kit::row({kit::label(QString(), "Оценка по шкале Глазго (баллы):"), kit::part(n::glasgow, 1)});
+        findings.push_back(kit::cell(std::move(finding), static_cast<int>(i - 2), 0));
+    }
+    kit::Place points = kit::cell(kit::frame(def.totalGroup, def.totalCaption, {kit::part(def.totalLabel)}), 1, 2);
+    points.bottom = true;
+    return kit::column({
+        kit::part(kit::kHeading),
+        kit::grid({kit::cell(kit::inputPlace(def.inputs[0]), 0, 0), kit::cell(kit::inputPlace(def.inputs[1]), 0, 1),
+                   kit::cell(kit::frame(QString(), "Сопутствующие заболевания:", {kit::grid(std::move(findings))}), 1,
+                             0, 1, 2),
+                   std::move(points)},
+                  std::vector<int>{1, 1}),
+        kit::part(kit::kButtons),
+        kit::stretch(0),
+    });
 }
 } // namespace
 
 void buildApache2Page(SectionScreen &screen, QWidget *host)
 {
-    auto *page = new kit::Page(screen, host, apache2Page());
-    frameFindings(*page);
-    placePoints(*page);
+    kit::PageDef def = apache2Page();
+    def.layout = apache2Layout(def);
+    new kit::Page(screen, host, std::move(def));
 }
 
 } // namespace tes::scales

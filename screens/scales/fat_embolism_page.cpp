@@ -6,11 +6,6 @@
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace tes::scales {
 
 namespace {
@@ -44,30 +39,24 @@ kit::PageDef fatEmbolismPage()
     };
 }
 
-// The fixed note beside the index: the legend for it.
-QGroupBox *fatEmbolismNote()
+// The fixed note under the index: the legend for it, centred.
+kit::Place fatEmbolismNote()
 {
-    QGroupBox *group = makeGroup(QString(), "Примечание:");
-    applyLook(group, Look::noteFrame);
-    QLabel *text = makeLabel(QString(), "при значении индекса 20 баллов и более синдром жировой эмболии "
-                                        "диагностируется с точностью 89,3%.");
-    applyLook(text, Look::noteText);
-    text->setWordWrap(true);
-    (new QVBoxLayout(group))->addWidget(text);
-    group->setFixedWidth(420);
-    return group;
+    const kit::Place text = kit::label(QString(),
+                                       "при значении индекса 20 баллов и более синдром жировой эмболии "
+                                       "диагностируется с точностью 89,3%.",
+                                       Look::noteText, true);
+    const kit::Place note = kit::looking(kit::frame(QString(), "Примечание:", {text}), Look::noteFrame);
+    return kit::row({kit::stretch(0), kit::fixedWide(note, 420), kit::stretch(0)});
 }
 
 } // namespace
 
 void buildFatEmbolismPage(SectionScreen &screen, QWidget *page)
 {
-    auto *fat = new kit::Page(screen, page, fatEmbolismPage());
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(fatEmbolismNote());
-    row->addStretch();
-    fat->layout()->insertLayout(fat->layout()->count() - 1, row);
+    kit::PageDef def = fatEmbolismPage();
+    def.below = {fatEmbolismNote()};
+    new kit::Page(screen, page, std::move(def));
 }
 
 } // namespace tes::scales

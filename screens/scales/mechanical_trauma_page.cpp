@@ -6,10 +6,6 @@
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace tes::scales {
 
 namespace {
@@ -72,26 +68,23 @@ kit::PageDef traumaPage()
     };
 }
 
-// The fixed note beside the trauma result: the legend for the shown sum.
-QLabel *traumaNote()
+// The fixed note under the trauma result: the legend for the shown sum, centred.
+kit::Place traumaNote()
 {
-    QLabel *note = makeLabel(QString(), "при достижении суммы балов +6, прогноз считается благоприятным, а если "
-                                        "достигнут порог -6, прогноз неблагоприятный");
-    note->setWordWrap(true);
-    note->setFixedWidth(420);
-    return note;
+    const kit::Place note = kit::label(QString(),
+                                       "при достижении суммы балов +6, прогноз считается благоприятным, а если "
+                                       "достигнут порог -6, прогноз неблагоприятный",
+                                       std::nullopt, true);
+    return kit::row({kit::stretch(0), kit::fixedWide(note, 420), kit::stretch(0)});
 }
 
 } // namespace
 
 void buildMechanicalTraumaPage(SectionScreen &screen, QWidget *page)
 {
-    auto *trauma = new kit::Page(screen, page, traumaPage());
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(traumaNote());
-    row->addStretch();
-    trauma->layout()->insertLayout(trauma->layout()->count() - 1, row);
+    kit::PageDef def = traumaPage();
+    def.below = {traumaNote()};
+    new kit::Page(screen, page, std::move(def));
 }
 
 } // namespace tes::scales

@@ -2,8 +2,9 @@
 // ICU days, with the pressure-adjusted heart rate calculator) and the ODIN
 // page (failing organ systems counted, a logistic probability of death).
 
+#include "framework/core/calc.h"
 #include "framework/core/numbers.h"
-#include "framework/widgets/errordisplay.h"
+#include "framework/widgets/formpage.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
@@ -11,13 +12,8 @@
 #include "screens/scales/scales_names.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QMargins>
+#include <QWidget>
 
 namespace tes::scales {
 
@@ -123,54 +119,43 @@ kit::PageDef modsPage()
     };
 }
 
-// "Считать" of the PAR calculator: the four fields read in order (the first
-// that is not a number stops it), the result in fixed 5/1.
-void calculatePar(kit::Page &page)
+// The PAR calculator under the MODS results: it only informs the choice in
+// the cardiovascular selector; nothing connects them. "Считать" reads the
+// four fields in order (the first that is not a number stops it) and writes
+// the result in fixed 5/1.
+kit::FormPage parCalculator()
 {
     using namespace names;
-    const QChar sep = decimalSeparator();
-    const double systolic = readFloat(page.field(parSystolic)->text(), sep);
-    const double diastolic = readFloat(page.field(parDiastolic)->text(), sep);
-    const double pulse = readFloat(page.field(parPulse)->text(), sep);
-    const double cvp = readFloat(page.field(parCvp)->text(), sep);
-    page.setText(parResult, fixedText(pressureAdjustedHeartRate(systolic, diastolic, pulse, cvp), 5, 1, sep));
+    const QStringList fields = {parSystolic, parDiastolic, parPulse, parCvp};
+    const QStringList captions = {"Систолическое АД:", "Диастолическое АД:", "Пульс (ударов в мин.):", "ЦВД:"};
+    std::vector<kit::Control> controls;
+    std::vector<kit::Place> captionRow;
+    std::vector<kit::Place> fieldRow;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        controls.push_back(kit::input(fields[i]));
+        captionRow.push_back(kit::label(QString(), captions[i]));
+        fieldRow.push_back(kit::part(fields[i]));
+    }
+    controls.push_back(kit::result(parResult, Look::resultOnBlack));
+    const calc::Formula par = [](calc::Values &v) {
+        return pressureAdjustedHeartRate(v(parSystolic), v(parDiastolic), v(parPulse), v(parCvp));
+    };
+    calc::Press press;
+    press.readsFirst = fields;
+    press.steps = {calc::unguarded({calc::set(parResult, calc::fixed(5, 1), par)})};
+    const kit::Place result = kit::frame(QString(), "Результат:", {kit::atLeast(kit::part(parResult), 100, 28)});
+    const kit::Place calculator =
+        kit::frameRow(QString(), "Расчет PAR (pressure adjusted heart rate):",
+                      {kit::table({kit::row(std::move(captionRow)), kit::row(std::move(fieldRow))}, {}, 1),
+                       kit::part(parCalc), result});
+    return {
+        .controls = std::move(controls),
+        .tree = kit::spaced(kit::column({calculator}), QMargins(), 0),
+        .actions = {kit::button(parCalc, "Считать", kit::pressOn(std::move(press)), {100, 32})},
+    };
 }
 
-// The PAR calculator under the MODS results: it only informs the choice in
-// the cardiovascular selector; nothing connects them.
-void addParCalculator(kit::Page &page)
-{
-    using namespace names;
-    QGroupBox *group = makeGroup(QString(), "Расчет PAR (pressure adjusted heart rate):");
-    auto *row = new QHBoxLayout(group);
-    auto *fields = new QGridLayout;
-    const std::pair<QString, QString> inputs[] = {{parSystolic, "Систолическое АД:"},
-                                                  {parDiastolic, "Диастолическое АД:"},
-                                                  {parPulse, "Пульс (ударов в мин.):"},
-                                                  {parCvp, "ЦВД:"}};
-    int column = 0;
-    for (const auto &[name, caption] : inputs) {
-        auto *field = new QLineEdit;
-        field->setObjectName(name);
-        fields->addWidget(makeLabel(QString(), caption), 0, column);
-        fields->addWidget(field, 1, column);
-        page.adopt(field);
-        ++column;
-    }
-    row->addLayout(fields, 1);
-    QPushButton *calc = makeButton(parCalc, "Считать");
-    calc->setMinimumSize(100, 32);
-    row->addWidget(calc);
-    QLabel *result = makeLabel(parResult, QString());
-    applyLook(result, Look::resultOnBlack);
-    result->setMinimumSize(100, 28);
-    QGroupBox *resultGroup = makeGroup(QString(), "Результат:");
-    (new QVBoxLayout(resultGroup))->addWidget(result);
-    row->addWidget(resultGroup);
-    page.adopt(result);
-    page.layout()->insertWidget(page.layout()->count() - 1, group);
-    QObject::connect(calc, &QPushButton::clicked, &page, [&page] { runHandler([&page] { calculatePar(page); }); });
-}
+const QString kParBlock = QStringLiteral("parCalculator");
 
 // ODIN: each ticked system adds its coefficient, in hundredths.
 kit::PageDef odinPage()
@@ -256,8 +241,14 @@ kit::PageDef odinPage()
 
 void buildModsPage(SectionScreen &screen, QWidget *page)
 {
-    auto *mods = new kit::Page(screen, page, modsPage());
-    addParCalculator(*mods);
+    kit::PageDef def = modsPage();
+    def.blocks = {{.name = kParBlock, .make = [](SectionScreen &owner) {
+                       auto *calculator = new QWidget;
+                       kit::buildFormPage(owner, calculator, parCalculator());
+                       return calculator;
+                   }}};
+    def.below = {kit::part(kParBlock)};
+    new kit::Page(screen, page, std::move(def));
 }
 
 void buildOdinPage(SectionScreen &screen, QWidget *page) { new kit::Page(screen, page, odinPage()); }

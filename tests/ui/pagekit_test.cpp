@@ -5,6 +5,7 @@
 
 #include "framework/core/errors.h"
 #include "framework/core/numbers.h"
+#include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/screen.h"
 #include "tests/ui/ui_fixture.h"
@@ -321,6 +322,74 @@ TEST_F(PageKit, ASelectorsDeclaredWidthSetsItsWidth)
     const int wide = find<QComboBox>(host, "ComboBox1")->sizeHint().width();
     const int narrow = find<QComboBox>(host, "ComboBox2")->sizeHint().width();
     EXPECT_GT(wide - narrow, 100) << "22 characters more";
+}
+
+// The usual arrangement with what a page adds to it by declaration: more
+// cells in the input grid, a look of the input group, a fixed-width note and
+// a block the page makes, under the usual parts.
+TEST_F(PageKit, DeclaredAdditionsTakeTheirPlaceInTheUsualArrangement)
+{
+    int made = 0;
+    kit::PageDef def{
+        .inputs = {{.kind = kit::InputKind::Check, .name = "CheckBox1", .caption = "Признак", .points = 2},
+                   {.kind = kit::InputKind::Field, .name = "Edit1", .row = 1, .column = 1}},
+        .inputGroup = "GroupBox1",
+        .inputGroupCaption = "Признаки:",
+        .totalLabel = "Label1",
+        .calcName = "BitBtn1",
+        .againName = "BitBtn2",
+        .inputCells = {kit::cell(kit::label("Label2", "Поле:"), 0, 1)},
+        .inputLook = Look::denseCaptions,
+        .below = {kit::fixedWide(kit::label("Label3", "Примечание", std::nullopt, true), 120), kit::part("Block1")},
+        .blocks = {{.name = "Block1",
+                    .make =
+                        [&made](SectionScreen &) {
+                            ++made;
+                            auto *block = new QLineEdit;
+                            block->setObjectName("Edit9");
+                            return block;
+                        }}},
+    };
+    auto *page = new kit::Page(screen, host, def);
+    open(host);
+
+    auto *group = find<QGroupBox>(host, "GroupBox1");
+    EXPECT_EQ(group->property(kRoleProperty).toString(), "denseCaptions");
+    // The caption in the grid above its field, in the input group.
+    auto *caption = find<QLabel>(host, "Label2");
+    auto *field = find<QLineEdit>(host, "Edit1");
+    EXPECT_EQ(caption->parentWidget(), group);
+    EXPECT_EQ(page->label("Label2"), caption);
+    EXPECT_LT(caption->mapTo(host, QPoint()).y(), field->mapTo(host, QPoint()).y());
+    EXPECT_EQ(caption->mapTo(host, QPoint()).x(), field->mapTo(host, QPoint()).x());
+    // The note its fixed width, under the buttons; the block made once, under the note.
+    auto *note = find<QLabel>(host, "Label3");
+    EXPECT_EQ(note->width(), 120);
+    EXPECT_GT(note->mapTo(host, QPoint()).y(), find<QPushButton>(host, "BitBtn1")->mapTo(host, QPoint()).y());
+    EXPECT_EQ(made, 1);
+    EXPECT_GT(find<QLineEdit>(host, "Edit9")->mapTo(host, QPoint()).y(), note->mapTo(host, QPoint()).y());
+
+    tick(host, "CheckBox1");
+    press(host, "BitBtn1");
+    EXPECT_EQ(textOf(host, "Label1"), "2");
+}
+
+// A grid's declared column shares: a column without one keeps its width.
+TEST_F(PageKit, AGridsColumnSharesGiveTheSpareWidth)
+{
+    QWidget *area = new QWidget(&screen);
+    for (const char *name : {"Label1", "Label2"}) {
+        auto *label = new QLabel(name, area);
+        label->setObjectName(name);
+    }
+    kit::arrange(
+        area,
+        kit::grid({kit::cell(kit::part("Label1"), 0, 0), kit::cell(kit::part("Label2"), 0, 1)}, std::vector<int>{1}),
+        [area](const QString &name) { return area->findChild<QWidget *>(name); });
+    area->resize(600, 100);
+    area->show();
+    EXPECT_GT(find<QLabel>(area, "Label1")->width(), 400);
+    EXPECT_LT(find<QLabel>(area, "Label2")->width(), 100);
 }
 
 } // namespace
