@@ -60,9 +60,8 @@ QWidget *WidgetSurface::widget(const QString &name) const
     return found;
 }
 
-QString WidgetSurface::text(const QString &name) const
+QString controlText(QWidget *w, const QString &name)
 {
-    QWidget *w = widget(name);
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         return edit->text();
     if (auto *label = qobject_cast<QLabel *>(w))
@@ -72,9 +71,8 @@ QString WidgetSurface::text(const QString &name) const
     fault("the calculation reads a control without a text", name);
 }
 
-void WidgetSurface::setText(const QString &name, const QString &text)
+void setControlText(QWidget *w, const QString &name, const QString &text)
 {
-    QWidget *w = widget(name);
     if (auto *label = qobject_cast<QLabel *>(w))
         label->setText(text);
     else if (auto *edit = qobject_cast<QLineEdit *>(w))
@@ -82,6 +80,10 @@ void WidgetSurface::setText(const QString &name, const QString &text)
     else
         fault("the calculation writes a control that is neither a label nor an edit field", name);
 }
+
+QString WidgetSurface::text(const QString &name) const { return controlText(widget(name), name); }
+
+void WidgetSurface::setText(const QString &name, const QString &text) { setControlText(widget(name), name, text); }
 
 int WidgetSurface::choice(const QString &name) const
 {

@@ -34,6 +34,12 @@ private:
     calc::Picture meaning_ = calc::Picture::Blank;
 };
 
+// What the calculation engine reads from and writes into one control (`name`
+// names it in a fault): a field's, label's or selector's text; a label or a
+// field written.
+QString controlText(QWidget *control, const QString &name);
+void setControlText(QWidget *control, const QString &name, const QString &text);
+
 // Finds the controls the engine names below `root`. A name the window does
 // not hold, or a control of the wrong kind, is a fault of the tables
 // (std::logic_error).

@@ -2,6 +2,7 @@
 
 #include "framework/widgets/calcclick.h"
 #include "framework/widgets/calccycle.h"
+#include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/selector.h"
@@ -170,26 +171,10 @@ private:
     public:
         explicit Surface(const FormBinder &page) : page_(page) {}
 
-        QString text(const QString &name) const override
-        {
-            QWidget *w = page_.control(name);
-            if (auto *edit = qobject_cast<QLineEdit *>(w))
-                return edit->text();
-            if (auto *label = qobject_cast<QLabel *>(w))
-                return label->text();
-            if (auto *combo = qobject_cast<QComboBox *>(w))
-                return combo->currentText();
-            fault("the calculation reads a control without a text", name);
-        }
+        QString text(const QString &name) const override { return controlText(page_.control(name), name); }
         void setText(const QString &name, const QString &text) override
         {
-            QWidget *w = page_.control(name);
-            if (auto *label = qobject_cast<QLabel *>(w))
-                label->setText(text);
-            else if (auto *edit = qobject_cast<QLineEdit *>(w))
-                edit->setText(text);
-            else
-                fault("the calculation writes a control that is neither a label nor an edit field", name);
+            setControlText(page_.control(name), name, text);
         }
         // A check box's choice is 1 when ticked, 0 when clear.
         int choice(const QString &name) const override
