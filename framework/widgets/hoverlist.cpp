@@ -13,7 +13,7 @@
 
 namespace tes {
 
-HoverLabel::HoverLabel(const QString &objectName, const QString &text, QWidget *parent) : QLabel(text, parent)
+HoverLabel::HoverLabel(const QString &objectName, const QString &text, QWidget *parent) : TextLabel(text, parent)
 {
     setObjectName(objectName);
     setMouseTracking(true);
@@ -22,13 +22,13 @@ HoverLabel::HoverLabel(const QString &objectName, const QString &text, QWidget *
 
 void HoverLabel::enterEvent(QEnterEvent *event)
 {
-    QLabel::enterEvent(event);
+    TextLabel::enterEvent(event);
     emit entered();
 }
 
 void HoverLabel::leaveEvent(QEvent *event)
 {
-    QLabel::leaveEvent(event);
+    TextLabel::leaveEvent(event);
     emit left();
 }
 
@@ -36,7 +36,7 @@ void HoverLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 
 void HoverLabel::focusInEvent(QFocusEvent *event)
 {
-    QLabel::focusInEvent(event);
+    TextLabel::focusInEvent(event);
     // Only the user's keys show the item: the focus coming back with its
     // window (reopened, or active again) leaves the boxes as they were.
     const Qt::FocusReason reason = event->reason();
@@ -47,7 +47,7 @@ void HoverLabel::focusInEvent(QFocusEvent *event)
 
 void HoverLabel::focusOutEvent(QFocusEvent *event)
 {
-    QLabel::focusOutEvent(event);
+    TextLabel::focusOutEvent(event);
     emit left();
 }
 
@@ -63,7 +63,7 @@ void HoverLabel::keyPressEvent(QKeyEvent *event)
         emit stepped(1);
         break;
     default:
-        QLabel::keyPressEvent(event);
+        TextLabel::keyPressEvent(event);
     }
 }
 

@@ -3,6 +3,8 @@
 // lines and visible text boxes. The mouse entering an item shows its blocks of
 // store lines in the boxes; the area around the items clears them.
 
+#include "framework/widgets/textlabel.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QObject>
@@ -19,7 +21,7 @@ class SectionScreen;
 // moves over it from reaching the area around it. It takes the keyboard
 // focus by Tab, and reports the focus the keys bring and its going as the
 // mouse's, and the arrow keys as steps to the previous or next item.
-class HoverLabel : public QLabel {
+class HoverLabel : public TextLabel {
     Q_OBJECT
 public:
     HoverLabel(const QString &objectName, const QString &text, QWidget *parent = nullptr);

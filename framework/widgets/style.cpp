@@ -1,6 +1,7 @@
 #include "framework/widgets/style.h"
 
 #include "framework/widgets/screen.h"
+#include "framework/widgets/textlabel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +11,7 @@ namespace tes {
 
 QLabel *makeLabel(const QString &objectName, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new TextLabel(text, parent);
     label->setObjectName(objectName);
     return label;
 }
