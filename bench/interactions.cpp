@@ -224,9 +224,6 @@ void key(QWidget *focused, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
     QTest::keyClick(windowOf(focused, {}, &point), key, modifiers);
 }
 
-// The tab bar of a page group.
-QTabBar *tabsOf(QWidget *form, const QString &group) { return child<QTabWidget>(form, group)->tabBar(); }
-
 // Every selector of `names` set to its first item, as a user's picks would.
 void pickFirst(QWidget *form, const QStringList &names)
 {
@@ -325,16 +322,18 @@ int interactions(BenchApplication &app, int repetitions, const QString &only)
             form->show();
     };
 
-    // Switching tabs: every page of the scales screen in turn.
-    QTabBar *scaleTabs = tabsOf(scales, sc::pages);
+    // Switching tabs: every page of the scales screen in turn. The screen
+    // shows its tabs in rows of buttons (its own tab bar hidden), so the
+    // keys go to the page shown, as they do when the user works on it.
+    auto *scalePages = child<QTabWidget>(scales, sc::pages);
     list.push_back({.name = "switch a tab (Ctrl+Tab through the scales pages)",
                     .window = scales,
                     .prepare =
                         [&](int) {
                             showOnly(scales);
-                            scaleTabs->setFocus();
+                            scalePages->currentWidget()->setFocus();
                         },
-                    .act = [&](int) { key(scaleTabs, Qt::Key_Tab, Qt::ControlModifier); }});
+                    .act = [&](int) { key(scalePages->currentWidget(), Qt::Key_Tab, Qt::ControlModifier); }});
 
     // Side buttons: each page group of the nervous system screen in turn.
     const QStringList sideButtons = {nv::consciousnessButton, nv::traumaButton, nv::strokeButton,

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-RUNS = 20
+RUNS = int(os.environ.get("RUNS", "20"))
 
 
 ENV = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
