@@ -20,7 +20,7 @@ void write(const Output &out, Surface &surface, Values &values)
     if (out.textFormula)
         text = out.textFormula(values);
     else if (out.formula)
-        text = out.format.text(checked(out.formula(values)), surface.separator());
+        text = textOf(out.format, out.formula, values);
     else
         text = out.format.prefix + out.format.suffix;
     if (out.sink == Output::Sink::Line)
@@ -45,8 +45,6 @@ Format plainText(const QString &text)
 }
 
 } // namespace
-
-QChar Surface::separator() const { return decimalSeparator(); }
 
 QChar MapSurface::separator() const { return sep.isNull() ? decimalSeparator() : sep; }
 
@@ -76,19 +74,19 @@ int intResult(long long value)
     return static_cast<int>(value);
 }
 
-double Values::number(const QString &name) const { return readFloat(surface_.text(name), surface_.separator()); }
+double Values::number(const QString &name) const { return readFloat(shown_.text(name), shown_.separator()); }
 
-long long Values::integer(const QString &name) const { return readInt(surface_.text(name)); }
+long long Values::integer(const QString &name) const { return readInt(shown_.text(name)); }
 
-QString Values::text(const QString &name) const { return surface_.text(name); }
+QString Values::text(const QString &name) const { return shown_.text(name); }
 
-int Values::choice(const QString &name) const { return surface_.choice(name); }
+int Values::choice(const QString &name) const { return shown_.choice(name); }
 
 Sex Values::sex() const
 {
     if (sexChoice_.isEmpty())
         throw std::logic_error("a formula reads the sex of a page that declares no sex choice");
-    switch (surface_.choice(sexChoice_)) {
+    switch (shown_.choice(sexChoice_)) {
     case 0:
         return Sex::Male;
     case 1:
@@ -139,6 +137,11 @@ QString Format::text(double value, QChar sep) const
 }
 
 QString Format::text(double value) const { return text(value, decimalSeparator()); }
+
+QString textOf(const Format &format, const Formula &formula, Values &values)
+{
+    return format.text(checked(formula(values)), values.separator());
+}
 
 Format general() { return Format{}; }
 
@@ -232,16 +235,16 @@ Step unguarded(std::vector<Output> outputs)
     return s;
 }
 
-bool guardHolds(const Step &step, const Surface &surface, const QString &sexChoice)
+bool guardHolds(const Step &step, const Shown &shown, const QString &sexChoice)
 {
     for (const QString &field : step.fields) {
-        if (surface.text(field).isEmpty())
+        if (shown.text(field).isEmpty())
             return false;
     }
-    if (step.needsSex && surface.choice(sexChoice) < 0)
+    if (step.needsSex && shown.choice(sexChoice) < 0)
         return false;
     for (const QString &label : step.shownLabels) {
-        if (!showsNumber(surface.text(label)))
+        if (!showsNumber(shown.text(label)))
             return false;
     }
     return true;

@@ -24,18 +24,23 @@
 //     where it happens; what was written stays.
 //
 // Formulas read through Values: `v(field)` / `v.number(field)` a floating
-// number with the regional separator, `v.integer(field)` a whole number
+// number with the reader's separator, `v.integer(field)` a whole number
 // ("'%s' is not a valid integer value"), `v.text(field)`, `v.choice(group)`
-// (-1: none), `v.sex()`; `v.let(name, x)` keeps a value for later outputs of
+// (-1: none), `v.sex()`, and on a page `v.ticked(box)` and `v.sum()` (its
+// points); `v.let(name, x)` keeps a value for later outputs of
 // the same press, `v.named(name)` reads it back. Every error raised is an
 // AppError with the texts of errors.h; integer arithmetic is done in 64 bits
 // and `intResult` checks that a result fits 32 bits.
 //
 // The engine knows nothing of widgets: it reads and writes by object name
-// through a Surface (framework/widgets/calcrun_widgets.h binds one to a
-// window; MapSurface below keeps everything in memory for tests).
+// through a Surface, a reader of what the user sees (tes::Shown, shown.h)
+// that also writes (framework/widgets/calcrun_widgets.h binds one to a
+// window; MapSurface below keeps everything in memory for tests). A kit
+// page's reading is such a reader too: a page's formula reads through the
+// same Values.
 
 #include "framework/core/errors.h"
+#include "framework/core/shown.h"
 
 #include <QChar>
 #include <QHash>
@@ -54,23 +59,16 @@ enum class Sex { None = -1, Male = 0, Female = 1 };
 // The pictures of the icon palette. Keep leaves an icon as it is.
 enum class Picture { Keep, Blank, Normal, Above, Below, Borderline, Info };
 
-// What the engine reads and writes, by object name.
-class Surface {
+// What the engine reads (tes::Shown) and writes, by object name.
+class Surface : public Shown {
 public:
-    virtual ~Surface() = default;
-    // The text of an edit field, a label or a selector.
-    virtual QString text(const QString &name) const = 0;
     // Writes a label or an edit field.
     virtual void setText(const QString &name, const QString &text) = 0;
-    // The chosen item of a radio group or selector, -1 when none.
-    virtual int choice(const QString &name) const = 0;
     // Empties a text box; the next line appended is its first.
     virtual void clearLines(const QString &memo) = 0;
     // Appends a line to a text box.
     virtual void appendLine(const QString &memo, const QString &line) = 0;
     virtual void setPicture(const QString &icon, Picture picture) = 0;
-    // The decimal separator numbers are read and written with.
-    virtual QChar separator() const;
     // Empties an edit field (by default: writes an empty text).
     virtual void clearField(const QString &name);
     // Leaves a radio group or selector without a choice (by default a fault
@@ -86,23 +84,27 @@ inline const QString kNoData = QStringLiteral("-");
 // when `value` does not fit.
 int intResult(long long value);
 
-// What a formula reads. Numbers come from the texts on the surface at the
-// moment they are read (a label's shown, rounded text).
+// What a formula reads, from a calculator's surface or a page's reading
+// alike. Numbers come from the texts shown at the moment they are read (a
+// label's shown, rounded text), with the reader's decimal separator.
 class Values {
 public:
-    explicit Values(const Surface &surface, QString sexChoice = {})
-        : surface_(surface), sexChoice_(std::move(sexChoice))
-    {}
+    explicit Values(const Shown &shown, QString sexChoice = {}) : shown_(shown), sexChoice_(std::move(sexChoice)) {}
+    // Values keep a reference: a temporary reader would not outlive them.
+    explicit Values(const Shown &&, QString = {}) = delete;
 
     double operator()(const QString &name) const { return number(name); }
     double number(const QString &name) const;
     long long integer(const QString &name) const;
     QString text(const QString &name) const;
     int choice(const QString &name) const;
+    bool ticked(const QString &name) const { return shown_.ticked(name); }
+    // The sum of the points of what a page shows.
+    long long sum() const { return shown_.sum(); }
     // The choice of the sex group the run or press declares.
     Sex sex() const;
     bool male() const { return sex() == Sex::Male; }
-    QChar separator() const { return surface_.separator(); }
+    QChar separator() const { return shown_.separator(); }
 
     // Named values of one press (k, m, v, ...).
     double let(const QString &name, double value);
@@ -114,7 +116,7 @@ public:
     [[noreturn]] void noValue() const;
 
 private:
-    const Surface &surface_;
+    const Shown &shown_;
     QString sexChoice_;
     std::map<QString, double> named_;
 };
@@ -145,6 +147,10 @@ Format inText(const QString &prefix, Format format, const QString &suffix);
 
 using Formula = std::function<double(Values &)>;
 using TextFormula = std::function<QString(Values &)>;
+
+// What a formula's value shows as: `format`'s text with the separator of
+// what `values` read (no infinity or NaN: checked()).
+QString textOf(const Format &format, const Formula &formula, Values &values);
 
 // One text written: a label or edit field set, or a line appended to a text
 // box. A target may be written twice in a step (first a general text, then a
@@ -192,7 +198,7 @@ Step step(int number, QStringList fields, bool needsSex, QStringList shownLabels
 Step unguarded(std::vector<Output> outputs);
 
 // Whether the step's guard holds on `surface`.
-bool guardHolds(const Step &step, const Surface &surface, const QString &sexChoice);
+bool guardHolds(const Step &step, const Shown &shown, const QString &sexChoice);
 // Writes "-" into every Set target of the step.
 void writeNoData(const Step &step, Surface &surface);
 // Runs one step with `values`: guard, skip, then its outputs in order. An

@@ -1,7 +1,5 @@
 #include "framework/core/calcrun.h"
 
-#include "framework/core/numbers.h"
-
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -13,11 +11,10 @@ namespace {
 // The picture for one icon; raises when reading or grading the value fails.
 Picture gradeIcon(const IconRow &row, const Surface &surface, const QString &sexChoice)
 {
-    const QString shown = surface.text(row.label);
-    if (!showsNumber(shown))
+    if (!showsNumber(surface.text(row.label)))
         return Picture::Blank;
     const Values values(surface, sexChoice);
-    return row.grade(readFloat(shown, surface.separator()), values);
+    return row.grade(values.number(row.label), values);
 }
 
 } // namespace

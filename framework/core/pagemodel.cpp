@@ -6,8 +6,8 @@
 
 namespace tes::kit {
 
-PageReading::PageReading(const std::vector<Input> &inputs, std::vector<InputState> states)
-    : inputs_(inputs), states_(std::move(states))
+PageReading::PageReading(const std::vector<Input> &inputs, std::vector<InputState> states, QChar sep)
+    : inputs_(inputs), states_(std::move(states)), sep_(sep)
 {
     if (states_.size() != inputs_.size())
         throw std::logic_error("a page reading needs one state per input");
@@ -56,27 +56,24 @@ std::optional<long long> PageReading::points(int i) const
     return std::nullopt;
 }
 
-int PageReading::choice(const QString &name) const
+const InputState &PageReading::stateOf(const QString &name) const
 {
-    return states_.at(static_cast<std::size_t>(indexOf(name))).choice;
+    const int i = indexOf(name);
+    if (i < 0)
+        throw std::logic_error("a rule names an input the page does not have: " + name.toStdString());
+    return states_[static_cast<std::size_t>(i)];
 }
-bool PageReading::ticked(const QString &name) const
-{
-    return states_.at(static_cast<std::size_t>(indexOf(name))).ticked;
-}
+
+int PageReading::choice(const QString &name) const { return stateOf(name).choice; }
+bool PageReading::ticked(const QString &name) const { return stateOf(name).ticked; }
 bool PageReading::rowTicked(const QString &name, int row) const
 {
-    const auto &rows = states_.at(static_cast<std::size_t>(indexOf(name))).rows;
+    const auto &rows = stateOf(name).rows;
     return row >= 0 && row < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(row)];
 }
-QString PageReading::text(const QString &name) const
-{
-    return states_.at(static_cast<std::size_t>(indexOf(name))).text;
-}
-bool PageReading::enabled(const QString &name) const
-{
-    return states_.at(static_cast<std::size_t>(indexOf(name))).enabled;
-}
+QString PageReading::text(const QString &name) const { return stateOf(name).text; }
+bool PageReading::enabled(const QString &name) const { return stateOf(name).enabled; }
+QChar PageReading::separator() const { return sep_.isNull() ? Shown::separator() : sep_; }
 
 bool PageReading::everySelectorChosen() const
 {

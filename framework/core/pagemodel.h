@@ -14,6 +14,7 @@
 
 #include "framework/core/calc.h"
 #include "framework/core/look.h"
+#include "framework/core/shown.h"
 #include "framework/core/tally.h"
 
 #include <QString>
@@ -80,10 +81,13 @@ struct InputState {
     bool enabled = true;
 };
 
-// A page's inputs as they show, with the declarations they belong to.
-class PageReading {
+// A page's inputs as they show, with the declarations they belong to: what
+// the user sees on the page, read by the input's object name (an input the
+// page lacks is a fault of the table, std::logic_error).
+class PageReading : public Shown {
 public:
-    PageReading(const std::vector<Input> &inputs, std::vector<InputState> states);
+    // `sep`: the decimal separator of the page's numbers (null: the regional one).
+    PageReading(const std::vector<Input> &inputs, std::vector<InputState> states, QChar sep = QChar());
 
     int size() const { return static_cast<int>(states_.size()); }
     int indexOf(const QString &name) const; // -1 when the page has no such input
@@ -94,24 +98,28 @@ public:
     std::optional<long long> points(const QString &name) const { return points(indexOf(name)); }
     long long pointsOr0(const QString &name) const { return points(name).value_or(0); }
 
-    int choice(const QString &name) const;
-    bool ticked(const QString &name) const;
-    bool rowTicked(const QString &name, int row) const;
-    QString text(const QString &name) const;
-    bool enabled(const QString &name) const;
+    int choice(const QString &name) const override;
+    bool ticked(const QString &name) const override;
+    bool rowTicked(const QString &name, int row) const override;
+    QString text(const QString &name) const override;
+    bool enabled(const QString &name) const override;
+    QChar separator() const override;
     const InputState &state(int input) const { return states_.at(input); }
     const Input &input(int input) const { return inputs_.at(input); }
 
     // Every selector shows a chosen item.
     bool everySelectorChosen() const;
     // The sum of every input's points.
-    long long sum() const;
+    long long sum() const override;
     // The votes of what the inputs show, one counter per conclusion.
     std::vector<double> counters(int conclusions) const;
 
 private:
+    const InputState &stateOf(const QString &name) const;
+
     const std::vector<Input> &inputs_;
     std::vector<InputState> states_;
+    QChar sep_;
 };
 
 // A page's total from what it shows, in the page's unit; none: no total.
@@ -168,10 +176,12 @@ struct Conclusion {
 
 // A result written by a formula of what the page shows: Calculate writes the
 // formula's value in `format` into the label (a framed one when `group` or
-// `caption` is given), Again empties it.
+// `caption` is given), Again empties it. The formula is the calculation
+// engine's: it reads the page's reading through calc::Values, the page's
+// formulas of one Calculate sharing one Values (a value let passes on).
 struct FormulaResult {
     QString label; // object name of the label it writes
-    std::function<double(const PageReading &)> formula;
+    calc::Formula formula;
     calc::Format format = calc::general();
     QString group = {};
     QString caption = {};

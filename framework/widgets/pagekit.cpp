@@ -2,6 +2,7 @@
 
 #include "framework/core/numbers.h"
 #include "framework/widgets/calccycle.h"
+#include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/looks.h"
@@ -324,17 +325,15 @@ PageReading Page::reading() const
         QWidget *w = inputs_[i];
         s.enabled = w->isEnabled();
         switch (def_.inputs[i].kind) {
-        case InputKind::Selector: {
-            auto *selector = static_cast<Selector *>(w);
-            s.choice = selector->position();
-            s.text = selector->currentText();
+        case InputKind::Selector:
+            s.choice = static_cast<Selector *>(w)->position();
+            s.text = controlText(w, def_.inputs[i].name);
             break;
-        }
         case InputKind::Check:
             s.ticked = static_cast<QCheckBox *>(w)->isChecked();
             break;
         case InputKind::Field:
-            s.text = static_cast<QLineEdit *>(w)->text();
+            s.text = controlText(w, def_.inputs[i].name);
             break;
         case InputKind::CheckList: {
             auto *list = static_cast<QListWidget *>(w);
@@ -442,8 +441,9 @@ void Page::writeFormulas()
     if (def_.formulas.empty())
         return;
     const PageReading shown = reading();
+    calc::Values values(shown);
     for (const FormulaResult &formula : def_.formulas)
-        label(formula.label)->setText(formula.format.text(formula.formula(shown), decimalSeparator()));
+        label(formula.label)->setText(calc::textOf(formula.format, formula.formula, values));
 }
 
 void Page::restorePrompts()

@@ -230,7 +230,7 @@ kit::PageDef odinPage()
         .calcText = "Расчет",
         .againName = odinAgain,
         .formulas = {{.label = odinDeath,
-                      .formula = [](const kit::PageReading &r) { return odinDeathPercent(r.sum()); },
+                      .formula = [](const calc::Values &v) { return odinDeathPercent(v.sum()); },
                       .format = calc::inText({}, calc::fixed(4, 1), "%"),
                       .caption = "Верояность смерти:",
                       .look = Look::verdictOnBlack}},

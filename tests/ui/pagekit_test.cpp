@@ -208,7 +208,7 @@ TEST_F(PageKit, AFormulaResultIsWrittenByCalculateAndEmptiedByAgain)
         .calcName = "BitBtn1",
         .againName = "BitBtn2",
         .formulas = {{.label = "Label2",
-                      .formula = [](const kit::PageReading &r) { return static_cast<double>(r.sum()) / 4; },
+                      .formula = [](const calc::Values &v) { return static_cast<double>(v.sum()) / 4; },
                       .format = calc::inText({}, calc::fixed(4, 1), "%"),
                       .caption = "Доля:"}},
     };
