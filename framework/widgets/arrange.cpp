@@ -27,6 +27,9 @@ public:
         case Place::Kind::Stretch:
             box->addStretch(node.stretch);
             return;
+        case Place::Kind::Gap:
+            box->addSpacing(node.minHeight);
+            return;
         case Place::Kind::Row:
         case Place::Kind::Column:
         case Place::Kind::Form:
@@ -87,13 +90,17 @@ public:
         for (const Place &child : node.children) {
             const int row = child.row >= 0 ? child.row : nextRow[child.column];
             nextRow[child.column] = std::max(nextRow[child.column], row + child.rowSpan);
-            columns = std::max(columns, child.column + child.columnSpan);
+            if (child.kind != Place::Kind::Gap) // a gap makes a row, not a column
+                columns = std::max(columns, child.column + child.columnSpan);
             const Qt::Alignment align = child.align | (child.bottom ? Qt::AlignBottom : Qt::Alignment());
             if (QLayout *made = child.kind == Place::Kind::Part ? madeLayout(child) : nullptr) {
                 grid->addLayout(made, row, child.column, child.rowSpan, child.columnSpan, align);
                 continue;
             }
             switch (child.kind) {
+            case Place::Kind::Gap:
+                grid->setRowMinimumHeight(row, child.minHeight);
+                break;
             case Place::Kind::Row:
             case Place::Kind::Column:
             case Place::Kind::Form:
@@ -145,6 +152,9 @@ public:
             switch (child.kind) {
             case Place::Kind::Stretch:
                 grid->setRowStretch(row, child.stretch);
+                break;
+            case Place::Kind::Gap:
+                grid->setRowMinimumHeight(row, child.minHeight);
                 break;
             case Place::Kind::Row: {
                 int column = 0;

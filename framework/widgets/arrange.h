@@ -44,6 +44,7 @@ struct Place {
         Label,    // a fixed label made by the arrangement: `caption` its text
         Table,    // rows of cells in common columns (see `table`)
         Above,    // a Part with its caption above it
+        Gap,      // empty room of a fixed size (see `gap`)
     };
     Kind kind = Kind::Part;
     QString name = {};    // Part: the control; Frame, Tabs, Page: the made widget's object name
@@ -58,7 +59,7 @@ struct Place {
     int columnSpan = 1;
     std::optional<Look> look = {};        // a Frame, a Label or a Part: its look
     int minWidth = 0;                     // a Part or a Label: its least width (0: its own)
-    int minHeight = 0;                    // and its least height
+    int minHeight = 0;                    // and its least height; a Gap: its size
     int fixedWidth = 0;                   // a Part, a Label or a Frame: its one width (0: as laid out)
     bool wrap = false;                    // a Label: its text wraps
     bool bottom = false;                  // a Grid's child: at the bottom of its cell
@@ -121,6 +122,10 @@ inline Place tabPage(QString name, QString caption, std::vector<Place> children)
             .children = std::move(children)};
 }
 inline Place stretch(int share = 1) { return {.kind = Place::Kind::Stretch, .stretch = share}; }
+// Empty room `size` pixels high (wide in a Row): in a Grid or a Table a row
+// of its own at least that high (a Grid's gap sits in the cell it names, as
+// any child), in a Row or Column that much room between its neighbours.
+inline Place gap(int size) { return {.kind = Place::Kind::Gap, .minHeight = size}; }
 inline Place grid(std::vector<Place> cells, int stretch = 0)
 {
     return {.kind = Place::Kind::Grid, .children = std::move(cells), .stretch = stretch};

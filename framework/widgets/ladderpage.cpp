@@ -4,7 +4,6 @@
 #include "framework/widgets/pagekit.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 
 namespace tes::kit {
@@ -13,8 +12,11 @@ LadderPage::LadderPage(SectionScreen &screen, QWidget *host, LadderDef ladder, Q
     : QObject(host), ladder_(std::move(ladder)), label_(stageLabel)
 {
     std::vector<Input> inputs;
+    std::vector<Place> gaps; // a small gap between stages
     int row = 0;
     for (std::size_t s = 0; s < ladder_.stages.size(); ++s) {
+        if (s > 0)
+            gaps.push_back(cell(gap(10), row++, 0));
         for (const auto &[name, caption] : ladder_.stages[s])
             inputs.push_back({.kind = InputKind::Check,
                               .name = name,
@@ -22,7 +24,6 @@ LadderPage::LadderPage(SectionScreen &screen, QWidget *host, LadderDef ladder, Q
                               .row = row++,
                               .enabled = s == 0,
                               .wrap = true});
-        ++row; // a small gap between stages
     }
     page_ = new Page(screen, host,
                      {
@@ -33,13 +34,8 @@ LadderPage::LadderPage(SectionScreen &screen, QWidget *host, LadderDef ladder, Q
                          .resetName = ladder_.reset,
                          .resetText = ladder_.resetText,
                          .onAgain = [this](Page &) { restart(); },
+                         .inputCells = std::move(gaps),
                      });
-    row = 0;
-    for (std::size_t s = 0; s + 1 < ladder_.stages.size(); ++s) {
-        row += static_cast<int>(ladder_.stages[s].size());
-        page_->inputGrid()->setRowMinimumHeight(row, 10);
-        ++row;
-    }
     for (const auto &stage : ladder_.stages)
         for (const auto &[name, caption] : stage)
             connect(page_->check(name), &QCheckBox::clicked, this,

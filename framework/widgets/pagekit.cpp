@@ -57,17 +57,15 @@ Place framedIf(const QString &name, const QString &caption, Place content)
 
 std::vector<Step> stepsOf(const PageDef &def)
 {
-    if (!def.steps.empty())
-        return def.steps;
     std::vector<Step> steps = def.conclusions.empty() ? kScoreSteps : kTallySteps;
     if (def.swap == Swap::last)
         std::rotate(steps.begin(), steps.begin() + 1, steps.end()); // ShowAgain, first, to the end
     return steps;
 }
 
-Page::Page(SectionScreen &screen, QWidget *host, PageDef def) : QObject(host), screen_(screen), def_(std::move(def))
+Page::Page(SectionScreen &screen, QWidget *host, PageDef def)
+    : QObject(host), screen_(screen), def_(std::move(def)), steps_(stepsOf(def_))
 {
-    def_.steps = stepsOf(def_);
     build(host);
 }
 
@@ -237,11 +235,6 @@ void Page::build(QWidget *host)
     if (def_.hintsOnFocus)
         if (const auto group = made.find(def_.inputGroup); group != made.end())
             screen_.hintsOnFocusInto(group->second);
-    if (def_.layout)
-        return;
-    // The usual arrangement: the heading, then the input grid (in its frame).
-    QLayoutItem *inputs = host->layout()->itemAt(def_.heading.isEmpty() ? 0 : 1);
-    grid_ = qobject_cast<QGridLayout *>(inputs->widget() ? inputs->widget()->layout() : inputs->layout());
 }
 
 QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)
@@ -355,7 +348,7 @@ void Page::calculate()
 {
     if (def_.check)
         def_.check(*this);
-    for (Step step : def_.steps)
+    for (Step step : steps_)
         runStep(step);
 }
 

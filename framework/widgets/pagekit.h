@@ -11,9 +11,9 @@
 // (framework/core/pagemodel.h), never accumulated.
 //
 // Calculate runs the usual steps, the buttons swapped first or last as the
-// page declares (`swap`); a page whose Calculate differs otherwise declares
-// its own order. A step that raises an error stops Calculate there, as every handler
-// does; `check` runs before any step and may raise to change nothing.
+// page declares (`swap`). A step that raises an error stops Calculate there,
+// as every handler does; `check` runs before any step and may raise to change
+// nothing.
 //
 // A page's own quirks are small functions in its screen, given as hooks.
 //
@@ -46,7 +46,6 @@
 #include <vector>
 
 class QCheckBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -76,7 +75,7 @@ enum class Step {
 inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent, Step::Hook};
 inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas, Step::Hook};
 
-// When Calculate swaps its buttons, on a page that keeps the usual steps.
+// When Calculate swaps its buttons.
 enum class Swap {
     first, // before the results: a result that raises leaves "Еще раз!" showing
     last,  // after the results: a result that raises (an empty tally's shares)
@@ -132,7 +131,6 @@ struct PageDef {
     QString calcText = QStringLiteral("Расчет");
     QString againName = {};
     QString againText = QStringLiteral("Еще раз!");
-    std::vector<Step> steps = {}; // empty: the usual steps (stepsOf)
 
     // Quirks.
     Hook check = {};       // before Calculate changes anything; may raise
@@ -143,7 +141,7 @@ struct PageDef {
     // Results written by formulas (after the grade tables, in the Formulas
     // step; a live page rewrites them with its total).
     std::vector<FormulaResult> formulas = {};
-    // The usual steps' swap of the buttons, when `steps` is empty.
+    // When Calculate swaps the buttons.
     Swap swap = Swap::first;
     // The page's arrangement of its parts (none: `standardLayout`). The parts:
     // each input by its name (the control alone, unframed), `kHeading`, the
@@ -162,8 +160,8 @@ struct PageDef {
     std::vector<Block> blocks = {};
 };
 
-// The steps of Calculate a page runs: its own, or the usual ones (kTallySteps
-// with conclusions, else kScoreSteps) with the buttons swapped as it says.
+// The steps of Calculate a page runs: kTallySteps with conclusions, else
+// kScoreSteps, with the buttons swapped as the page says.
 std::vector<Step> stepsOf(const PageDef &def);
 
 inline const QString kHeading = QStringLiteral("heading");
@@ -212,10 +210,6 @@ public:
     void showAgain();     // Calculate hidden, Again shown
     void showCalculate(); // Calculate shown, Again hidden
 
-    // The usual arrangement's input grid, for a ladder's gaps between its
-    // stages (null with a declared arrangement).
-    QGridLayout *inputGrid() const { return grid_; }
-
 signals:
     void changed();
 
@@ -234,7 +228,7 @@ private:
 
     SectionScreen &screen_;
     PageDef def_;
-    QGridLayout *grid_ = nullptr;
+    std::vector<Step> steps_; // what Calculate runs
     std::map<QString, QWidget *> controls_;
     std::vector<QWidget *> inputs_; // in declaration order
     QLabel *result_ = nullptr;

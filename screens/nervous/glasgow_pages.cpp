@@ -262,8 +262,7 @@ void buildGlasgowPage(SectionScreen &screen, QWidget *host)
                      .totalLabel = names::glasgowTotal,
                      .grades = {{.label = names::glasgowGrade, .bands = kGlasgowGrades}},
                      .calcName = names::glasgowCalc,
-                     .againName = names::glasgowAgain,
-                     .steps = {kit::Step::ShowAgain, kit::Step::Grades, kit::Step::Total}};
+                     .againName = names::glasgowAgain};
     // A caption to the left of each selector; the total's caption above it, in its frame.
     std::vector<kit::Place> cells = {
         kit::cell(kit::label(names::glasgowEyesCaption, "Открывание глаз:"), 0, 0),

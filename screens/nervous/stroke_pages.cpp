@@ -334,7 +334,6 @@ void buildStrokeCharacterPage(SectionScreen &screen, QWidget *host)
                    .calcName = names::characterCalc,
                    .againName = names::characterClear,
                    .againText = "Очистить!",
-                   .steps = {kit::Step::ShowAgain, kit::Step::Percent},
                    // thirty long captions in two columns
                    .inputLook = Look::denseCaptions});
 }

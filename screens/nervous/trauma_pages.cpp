@@ -358,7 +358,7 @@ void buildTraumaScorePage(SectionScreen &screen, QWidget *host)
                                .caption = "Выживаемость:"}},
                    .calcName = names::traumaCalc,
                    .againName = names::traumaAgain,
-                   .steps = {kit::Step::Total, kit::Step::Grades, kit::Step::ShowAgain}});
+                   .swap = kit::Swap::last});
 }
 
 void buildDeathCausesPage(SectionScreen &screen, QWidget *host)
@@ -395,7 +395,7 @@ void buildCompressionPage(SectionScreen &screen, QWidget *host)
                                .caption = "Заключение:"}},
                    .calcName = names::compressionCalc,
                    .againName = names::compressionAgain,
-                   .steps = {kit::Step::Grades, kit::Step::ShowAgain}});
+                   .swap = kit::Swap::last});
 }
 
 } // namespace tes::nervous

@@ -90,7 +90,7 @@ kit::PageDef severityTally()
         .calcName = n::severity::calculate,
         .calcText = "Расчет.",
         .againName = n::severity::again,
-        .steps = {kit::Step::Conclusion, kit::Step::ShowAgain}};
+        .swap = kit::Swap::last};
 }
 
 enum Atypical { mycoplasma, chlamydia, legionella };
@@ -172,7 +172,7 @@ kit::PageDef atypicalTally()
         .calcName = n::atypical::calculate,
         .calcText = "Расчет",
         .againName = n::atypical::again,
-        .steps = {kit::Step::Conclusion, kit::Step::ShowAgain}};
+        .swap = kit::Swap::last};
 }
 
 } // namespace

@@ -165,7 +165,7 @@ kit::PageDef spirogramTally()
             .calcName = n::spirogram::calculate,
             .calcText = "Расчет.",
             .againName = n::spirogram::again,
-            .steps = {kit::Step::Conclusion, kit::Step::ShowAgain}};
+            .swap = kit::Swap::last};
 }
 
 enum Hypertension { degreeI, degreeII, degreeIII };
@@ -232,7 +232,7 @@ kit::PageDef hypertensionTally()
         .calcName = n::hypertension::calculate,
         .calcText = "Расчет.",
         .againName = n::hypertension::again,
-        .steps = {kit::Step::Conclusion, kit::Step::ShowAgain}};
+        .swap = kit::Swap::last};
 }
 
 enum Failure { mild, moderate, severe, extreme };
@@ -328,7 +328,7 @@ kit::PageDef failureTally()
             .calcName = n::failure::calculate,
             .calcText = "Расчет.",
             .againName = n::failure::again,
-            .steps = {kit::Step::Conclusion, kit::Step::ShowAgain}};
+            .swap = kit::Swap::last};
 }
 
 // Items worth 0, 1, 2... points in list order.
@@ -390,8 +390,8 @@ kit::PageDef lungInjuryScore()
             .calcName = n::lungInjury::calculate,
             .calcText = "Расчет",
             .againName = n::lungInjury::again,
-            .steps = {kit::Step::Total, kit::Step::Grades, kit::Step::Hook, kit::Step::ShowAgain},
-            .onCalculate = noPointsShowAsZero};
+            .onCalculate = noPointsShowAsZero,
+            .swap = kit::Swap::last};
 }
 
 } // namespace

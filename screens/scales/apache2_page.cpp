@@ -165,9 +165,9 @@ kit::PageDef apache2Page()
         .totalLook = Look::totalOnBlack,
         .calcName = n::calculate,
         .againName = n::again,
-        // The Glasgow field is read first; the sum is shown, then the buttons swap.
-        .steps = {kit::Step::Total, kit::Step::ShowAgain},
-        .check = checkGlasgow,
+        .check = checkGlasgow, // the Glasgow field is read first
+        // The sum is shown, then the buttons swap.
+        .swap = kit::Swap::last,
     };
 }
 

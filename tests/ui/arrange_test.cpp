@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -140,6 +141,38 @@ TEST(Arrange, GridCellsLabelsAndARowOfButtons)
     EXPECT_GE(edit3.width(), 300);
     EXPECT_GT(place(button).top(), edit3.bottom());
     EXPECT_EQ(button->parentWidget(), host.get());
+}
+
+// A gap keeps room of its size between the parts around it: a row of its own
+// in a grid (the next free row of its column, as any cell) or a table, room
+// in a column.
+TEST(Arrange, AGapKeepsRoomBetweenItsNeighbours)
+{
+    // The room between two fields stacked by `stack`, with or without a gap.
+    const auto room = [](const std::function<Place(std::vector<Place>)> &stack, bool withGap) {
+        auto host = std::make_unique<QWidget>();
+        Built built;
+        built.add(new QLineEdit, "Edit1");
+        built.add(new QLineEdit, "Edit2");
+        std::vector<Place> parts{part("Edit1")};
+        if (withGap)
+            parts.push_back(gap(20));
+        parts.push_back(part("Edit2"));
+        arrange(host.get(), column({stack(std::move(parts)), stretch()}), built.partOf());
+        host->resize(300, 400);
+        host->show();
+        return built.controls["Edit2"]->y() - built.controls["Edit1"]->geometry().bottom();
+    };
+    const std::pair<const char *, std::function<Place(std::vector<Place>)>> stacks[] = {
+        {"grid", [](std::vector<Place> parts) { return grid(std::move(parts)); }},
+        {"table", [](std::vector<Place> parts) { return table(std::move(parts)); }},
+        {"column", [](std::vector<Place> parts) { return column(std::move(parts)); }},
+    };
+    for (const auto &[name, stack] : stacks) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(room(stack, true), room(stack, false) + 20);
+    }
+    EXPECT_EQ(room(stacks[2].second, true), room(stacks[2].second, false) + 20);
 }
 
 } // namespace

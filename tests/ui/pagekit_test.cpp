@@ -1,5 +1,5 @@
-// The page kit through its widgets: Calculate runs the declared steps in
-// their order, an error stops it where it happens, a check changes nothing,
+// The page kit through its widgets: Calculate runs its steps in their
+// order, an error stops it where it happens, a check changes nothing,
 // Again puts the prompts back, a live page follows every change, the shares'
 // bars show on screen.
 
@@ -23,7 +23,7 @@ namespace {
 
 enum Finding { left, right };
 
-kit::PageDef tallyDef(std::vector<kit::Step> steps)
+kit::PageDef tallyDef(kit::Swap swap)
 {
     return {
         .inputs = {{.name = "ComboBox1",
@@ -48,7 +48,7 @@ kit::PageDef tallyDef(std::vector<kit::Step> steps)
         .percentGroup = "GroupBox1",
         .calcName = "BitBtn1",
         .againName = "BitBtn2",
-        .steps = std::move(steps),
+        .swap = swap,
     };
 }
 
@@ -125,7 +125,7 @@ TEST_F(PageKit, ATieWritesNoConclusionButShowsTheShares)
 TEST_F(PageKit, AnErrorStopsCalculateAtItsStep)
 {
     // Buttons swapped last: the empty tally's 0/0 stops before the swap.
-    new kit::Page(screen, host, tallyDef({kit::Step::Conclusion, kit::Step::Percent, kit::Step::ShowAgain}));
+    new kit::Page(screen, host, tallyDef(kit::Swap::last));
     open(host);
     press(host, "BitBtn1");
     EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
