@@ -18,8 +18,10 @@ inline const QString calculators = QStringLiteral("BitBtn8");
 inline const QString about = QStringLiteral("BitBtn9");
 inline const QString exit = QStringLiteral("BitBtn10");
 inline const QString finder = QStringLiteral("BitBtnFind");
-inline const QString description = QStringLiteral("Memo1");  // what the hovered button opens
-inline const QString descriptions = QStringLiteral("Memo2"); // the hidden store of descriptions
+inline const QString description = QStringLiteral("Memo1");       // what the hovered button opens
+inline const QString descriptions = QStringLiteral("Memo2");      // the hidden store of descriptions
+inline const QString banner = QStringLiteral("Shape1");           // the band above the buttons
+inline const QString descriptionFrame = QStringLiteral("Shape2"); // the red frame round the description
 } // namespace menu
 
 namespace splash {

@@ -9,6 +9,7 @@ namespace tes::scales::names {
 // The screen and its one page group.
 inline const QString screen = QStringLiteral("Form10");
 inline const QString pages = QStringLiteral("PageControl1");
+inline const QString strip = QStringLiteral("Panel1"); // the empty strip on the left
 
 // MODS II (TabSheet11).
 inline const QString modsPage = QStringLiteral("TabSheet11");

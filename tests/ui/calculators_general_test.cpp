@@ -4,7 +4,7 @@
 // with its icon and hint; results built on shown, rounded texts; a bad field
 // in the middle of the run.
 
-#include "tests/ui/calculators_fixture.h"
+#include "tests/ui/pages/calculators.h"
 #include "tools/sample_patient.h"
 
 #include <QGroupBox>
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(CalculatorsGeneral, PageFramesCaptionsAndIcons)
 {
-    auto *page = find<QWidget>(form, "TabSheet4");
+    auto *page = find<QWidget>(form, names::generalPage);
     for (const QString &label : kGeneralLabels) {
         EXPECT_NE(find<QLabel>(page, label), nullptr);
         EXPECT_NE(find<QLabel>(page, label + "Caption"), nullptr);
@@ -111,38 +111,41 @@ TEST_F(CalculatorsGeneral, PageFramesCaptionsAndIcons)
     for (const QString &icon : kGeneralIcons)
         EXPECT_NE(find<ImageBox>(page, icon), nullptr);
     for (const Shown &c :
-         {Shown{"Label25Caption", "Нормальная масса тела:"}, Shown{"Label32Caption", "Среднее АД.:"},
-          Shown{"Label38Caption", "Ударный индекс (мл\\м2):"}, Shown{"Label52Caption", "Среднее содержание Нb в Er:"},
-          Shown{"Label197Caption", "Коэф. F.W.Schidt:"}, Shown{"Label218Caption", "Неспецифическ\\специф.защита:"},
-          Shown{"Label220Caption", "Чувствит. замедл.\\немедл. типа:"},
-          Shown{"Label45Caption", "Коррекция гипокалиемии 7,5% КCL (мл):"},
-          Shown{"Label58Caption", "Кол-во мл. 10% NaCL для коррекции гипонатриемии:"},
-          Shown{"Label64Caption", "Кол-во 0,9% NaCL для коррекции гипохлоремии (л.):"},
-          Shown{"Label70Caption", "Осмолярность плазмы (мосм\\кг\\Н2О):"},
-          Shown{"Label233Caption", "Коэффициент компенсации:"}})
+         {Shown{names::idealWeight + "Caption", "Нормальная масса тела:"},
+          Shown{names::meanPressure + "Caption", "Среднее АД.:"},
+          Shown{names::strokeIndex + "Caption", "Ударный индекс (мл\\м2):"},
+          Shown{names::cellHaemoglobin + "Caption", "Среднее содержание Нb в Er:"},
+          Shown{names::schmidtCoefficient + "Caption", "Коэф. F.W.Schidt:"},
+          Shown{names::nonspecificToSpecific + "Caption", "Неспецифическ\\специф.защита:"},
+          Shown{names::delayedToImmediate + "Caption", "Чувствит. замедл.\\немедл. типа:"},
+          Shown{names::potassiumChloride + "Caption", "Коррекция гипокалиемии 7,5% КCL (мл):"},
+          Shown{names::sodiumChloride10 + "Caption", "Кол-во мл. 10% NaCL для коррекции гипонатриемии:"},
+          Shown{names::sodiumChloride09 + "Caption", "Кол-во 0,9% NaCL для коррекции гипохлоремии (л.):"},
+          Shown{names::plasmaOsmolarity + "Caption", "Осмолярность плазмы (мосм\\кг\\Н2О):"},
+          Shown{names::compensationCoefficient + "Caption", "Коэффициент компенсации:"}})
         EXPECT_EQ(textOf(page, c.label), c.text);
     struct Frame {
-        const char *name;
+        QString name;
         const char *caption;
-        const char *parent;
+        QString parent;
     };
-    for (const Frame &f :
-         {Frame{"GroupBoxGeneral", "Общие данные:", "TabSheet4"},
-          Frame{"GroupBoxAnthropometry", "Антропометрические данные:", "GroupBoxGeneral"},
-          Frame{"GroupBoxCirculation", "Сердечно-сосудистая система:", "GroupBoxGeneral"},
-          Frame{"GroupBoxBloodIndices", "Кровь:", "TabSheet4"}, Frame{"GroupBoxElectrolytes", "Кровь:", "TabSheet4"},
-          Frame{"GroupBoxPotassium", "Калий:", "GroupBoxElectrolytes"},
-          Frame{"GroupBoxSodium", "Натрий:", "GroupBoxElectrolytes"},
-          Frame{"GroupBoxChloride", "Хлор:", "GroupBoxElectrolytes"},
-          Frame{"GroupBoxCalcium", "Кальций:", "GroupBoxElectrolytes"}}) {
+    for (const Frame &f : {Frame{names::generalResultsFrame, "Общие данные:", names::generalPage},
+                           Frame{names::anthropometryFrame, "Антропометрические данные:", names::generalResultsFrame},
+                           Frame{names::circulationFrame, "Сердечно-сосудистая система:", names::generalResultsFrame},
+                           Frame{names::bloodIndicesFrame, "Кровь:", names::generalPage},
+                           Frame{names::electrolyteResultsFrame, "Кровь:", names::generalPage},
+                           Frame{names::potassiumFrame, "Калий:", names::electrolyteResultsFrame},
+                           Frame{names::sodiumFrame, "Натрий:", names::electrolyteResultsFrame},
+                           Frame{names::chlorideFrame, "Хлор:", names::electrolyteResultsFrame},
+                           Frame{names::calciumFrame, "Кальций:", names::electrolyteResultsFrame}}) {
         auto *box = find<QGroupBox>(page, f.name);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->title(), f.caption);
         QWidget *parent = page->objectName() == f.parent ? page : find<QWidget>(page, f.parent);
-        EXPECT_TRUE(parent->isAncestorOf(box)) << f.name;
+        EXPECT_TRUE(parent->isAncestorOf(box)) << f.name.toStdString();
     }
-    EXPECT_TRUE(find<QGroupBox>(page, "GroupBoxCalcium")->isAncestorOf(find<QLabel>(page, names::ionisedCalcium)));
-    EXPECT_TRUE(find<QGroupBox>(page, "GroupBoxChloride")->isAncestorOf(find<QLabel>(page, names::chlorideNeed)));
+    EXPECT_TRUE(find<QGroupBox>(page, names::calciumFrame)->isAncestorOf(find<QLabel>(page, names::ionisedCalcium)));
+    EXPECT_TRUE(find<QGroupBox>(page, names::chlorideFrame)->isAncestorOf(find<QLabel>(page, names::chlorideNeed)));
     // The electrolyte corrections carry no icon.
     EXPECT_EQ(form->findChild<ImageBox *>("Image74"), nullptr);
 }
@@ -160,7 +163,7 @@ TEST_F(CalculatorsGeneral, AnthropometricsAndCirculation)
     chooseSex(Sex::Female);
     calculate();
     EXPECT_TRUE(catcher.messages.isEmpty());
-    EXPECT_EQ(find<QTabWidget>(form, "PageControl2")->currentWidget()->objectName(), "TabSheet4");
+    EXPECT_EQ(currentInnerPage()->objectName(), names::generalPage);
     expectShown({{names::idealWeight, "71,25"},
                  {names::bodySurface, "1,96"},
                  {names::bodyMassIndex, "25,9"},

@@ -9,7 +9,8 @@
 #include "screens/calculators/calc_data.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/calculators_screen.h"
-#include "tests/ui/calculators_fixture.h"
+#include "screens/nervous/nervous_names.h"
+#include "tests/ui/pages/calculators.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/sample_patient.h"
 
@@ -131,8 +132,6 @@ using Sex = CalculatorsScreen::Sex;
 class Calculators : public ::testing::Test, public CalculatorsScreen {
 protected:
     LocaleScope locale{QLocale(QLocale::Russian)};
-
-    QWidget *currentInnerPage() const { return find<QTabWidget>(form, "PageControl2")->currentWidget(); }
 };
 
 TEST_F(Calculators, ScreenPagesAndInputPage)
@@ -141,18 +140,18 @@ TEST_F(Calculators, ScreenPagesAndInputPage)
     EXPECT_EQ(form->windowTitle(), "Калькуляторы:");
     EXPECT_EQ(form->size(), QSize(1016, 717));
 
-    auto *outer = find<QTabWidget>(form, "PageControl1");
+    auto *outer = find<QTabWidget>(form, names::pages);
     ASSERT_EQ(outer->count(), 2);
-    EXPECT_EQ(outer->widget(0)->objectName(), "TabSheet1");
+    EXPECT_EQ(outer->widget(0)->objectName(), names::bloodAndUrinePage);
     EXPECT_EQ(outer->tabText(0), "Расчеты крови и мочи + антропометрические:");
-    EXPECT_EQ(outer->widget(1)->objectName(), "TabSheet2");
+    EXPECT_EQ(outer->widget(1)->objectName(), names::infusionRatesPage);
     EXPECT_EQ(outer->tabText(1), "Расчет инфузии:");
-    auto *inner = find<QTabWidget>(form, "PageControl2");
+    auto *inner = find<QTabWidget>(form, names::bloodAndUrinePages);
     ASSERT_EQ(inner->count(), 4);
-    const QStringList names = {"TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6"};
+    const QStringList innerPages = {names::inputPage, names::generalPage, names::bloodVolumePage, names::urinePage};
     const QStringList captions = {"Исходные данные:", "Общие + ОАК + БХ:", "ОЦК и белковый обмен:", "Моча:"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(inner->widget(i)->objectName(), names[i]);
+        EXPECT_EQ(inner->widget(i)->objectName(), innerPages[i]);
         EXPECT_EQ(inner->tabText(i), captions[i]);
     }
     EXPECT_EQ(find<QPushButton>(form, names::calculate)->text(), "Расчет");
@@ -160,7 +159,7 @@ TEST_F(Calculators, ScreenPagesAndInputPage)
 
     // Every input sits on the input page and carries the hint, but the
     // respiratory rate.
-    auto *inputPage = find<QWidget>(form, "TabSheet3");
+    auto *inputPage = find<QWidget>(form, names::inputPage);
     for (const QString &name : kInputs) {
         auto *edit = find<QLineEdit>(form, name);
         ASSERT_NE(edit, nullptr);
@@ -172,17 +171,21 @@ TEST_F(Calculators, ScreenPagesAndInputPage)
         const char *text;
     };
     for (const Caption &c :
-         {Caption{"Edit9Caption", "Эритроциты (без множителя) "}, Caption{"Edit8Caption", "Гемоглобин (г\\л):"},
-          Caption{"Edit44Caption", "СОЭ (мм\\ч):"}, Caption{"Edit13Caption", "Креатинин (ммоль\\сут.):"},
-          Caption{"Edit32Caption", "Амилаза Ед\\л:"}, Caption{"Edit49Caption", "ЧДД:"}})
+         {Caption{names::redCells + "Caption", "Эритроциты (без множителя) "},
+          Caption{names::haemoglobin + "Caption", "Гемоглобин (г\\л):"},
+          Caption{names::sedimentationRate + "Caption", "СОЭ (мм\\ч):"},
+          Caption{names::urineCreatinine + "Caption", "Креатинин (ммоль\\сут.):"},
+          Caption{names::amylase + "Caption", "Амилаза Ед\\л:"}, Caption{names::respiratoryRate + "Caption", "ЧДД:"}})
         EXPECT_EQ(textOf(form, c.control), c.text);
-    for (const Caption &c : {Caption{"GroupBox1", "Общие данные и анализы:"}, Caption{"GroupBox2", "Кровь:"},
-                             Caption{"GroupBox3", "Биохимия крови:"}, Caption{"GroupBox4", "Электролиты:"},
-                             Caption{"GroupBox5", "Моча:"}, Caption{names::sex, "Пол:"}})
+    for (const Caption &c :
+         {Caption{names::generalDataFrame, "Общие данные и анализы:"}, Caption{names::bloodCountFrame, "Кровь:"},
+          Caption{names::biochemistryFrame, "Биохимия крови:"}, Caption{names::electrolytesFrame, "Электролиты:"},
+          Caption{names::urineFrame, "Моча:"}, Caption{names::sex, "Пол:"}})
         EXPECT_EQ(find<QGroupBox>(inputPage, c.control)->title(), c.text);
-    EXPECT_TRUE(find<QGroupBox>(form, "GroupBox4")->parentWidget() == find<QGroupBox>(form, "GroupBox3"));
-    EXPECT_EQ(find<QRadioButton>(form, "RadioGroup1Item0")->text(), "Мужской");
-    EXPECT_EQ(find<QRadioButton>(form, "RadioGroup1Item1")->text(), "Женский");
+    EXPECT_TRUE(find<QGroupBox>(form, names::electrolytesFrame)->parentWidget() ==
+                find<QGroupBox>(form, names::biochemistryFrame));
+    EXPECT_EQ(find<QRadioButton>(form, names::sex + "Item0")->text(), "Мужской");
+    EXPECT_EQ(find<QRadioButton>(form, names::sex + "Item1")->text(), "Женский");
 }
 
 // The run finds its fields, labels and icons by name: each name once.
@@ -205,32 +208,33 @@ TEST_F(Calculators, ControlNamesAreUnique)
 
 TEST_F(Calculators, BloodVolumePageLabelsAndPalette)
 {
-    auto *page = find<QWidget>(form, "TabSheet5");
+    auto *page = find<QWidget>(form, names::bloodVolumePage);
     for (const QString &label : kBloodVolumeLabels)
         EXPECT_NE(find<QLabel>(page, label), nullptr);
     for (const QString &icon : kGradedIcons + kPlainIcons)
         EXPECT_NE(find<ImageBox>(page, icon), nullptr);
     struct Caption {
-        const char *control;
+        QString control;
         const char *text;
     };
-    for (const Caption &c : {Caption{"Label103Caption", "Дефицит плазмы по Ht(%) в % (исходное 100%):"},
-                             Caption{"Label113Caption", "Коллоид.-онкотическое давление (мм.рт.ст.):"},
-                             Caption{"Label134Caption", "V (8,4% NaHCO3) по ВЕ мл.:"},
-                             Caption{"Label72Caption", "V общей воды организма (л.):"},
-                             Caption{"Label107Caption", "V инфузии в сутки (мл\\кг):"},
-                             Caption{"Label140Caption", "Степень дегидратации:"},
-                             Caption{"LabelBicarbonateHeading", "Необходимое количество бикарбоната натрия:"}})
+    for (const Caption &c : {Caption{names::plasmaDeficit + "Caption", "Дефицит плазмы по Ht(%) в % (исходное 100%):"},
+                             Caption{names::oncoticPressure + "Caption", "Коллоид.-онкотическое давление (мм.рт.ст.):"},
+                             Caption{names::bicarbonate84ByBaseExcess + "Caption", "V (8,4% NaHCO3) по ВЕ мл.:"},
+                             Caption{names::totalWater + "Caption", "V общей воды организма (л.):"},
+                             Caption{names::blisterInfusionVolume + "Caption", "V инфузии в сутки (мл\\кг):"},
+                             Caption{names::dehydrationDegree + "Caption", "Степень дегидратации:"},
+                             Caption{names::bicarbonateHeading, "Необходимое количество бикарбоната натрия:"}})
         EXPECT_EQ(textOf(page, c.control), c.text);
     for (const Caption &c :
-         {Caption{"GroupBox6", "Кровь:"}, Caption{"GroupBox7", "Белковый обмен:"},
-          Caption{"GroupBox8", "Коррекция дефицита общего белка:"}, Caption{"GroupBox9", "КЩС:"},
-          Caption{"GroupBox10", "Водный обмен:"}, Caption{"GroupBox11", "Проба Мак Клюра-Олдриджа:"}})
+         {Caption{names::bloodVolumeFrame, "Кровь:"}, Caption{names::proteinFrame, "Белковый обмен:"},
+          Caption{names::proteinDeficitFrame, "Коррекция дефицита общего белка:"},
+          Caption{names::acidBaseFrame, "КЩС:"}, Caption{names::waterFrame, "Водный обмен:"},
+          Caption{names::mcClureAldrichFrame, "Проба Мак Клюра-Олдриджа:"}})
         EXPECT_EQ(find<QGroupBox>(page, c.control)->title(), c.text);
 
     // The palette lives hidden on "Общие + ОАК + БХ:", five distinct
     // pictures and two empty ones.
-    auto *general = find<QWidget>(form, "TabSheet4");
+    auto *general = find<QWidget>(form, names::generalPage);
     QList<QImage> pictures;
     for (const QString &name : kPalette) {
         auto *image = find<ImageBox>(general, name);
@@ -256,11 +260,11 @@ TEST_F(Calculators, EveryFieldEmpty)
     calculators::fillSamplePatient(*form);
     calculate();
     ASSERT_EQ(pictureOf(names::redCellVolumeIcon), names::normalPicture);
-    showPage(form, "TabSheet3");
+    showPage(form, names::inputPage);
     for (const QString &name : kInputs)
         type(name, "");
     calculate();
-    EXPECT_EQ(currentInnerPage()->objectName(), "TabSheet4");
+    EXPECT_EQ(currentInnerPage()->objectName(), names::generalPage);
     for (const QString &label : kBloodVolumeLabels)
         EXPECT_EQ(text(label), "-") << label.toStdString();
     for (const QString &icon : kGradedIcons + kPlainIcons)
@@ -691,8 +695,8 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
     for (const QString &name :
          {names::normalPicture, names::abovePicture, names::belowPicture, names::borderlinePicture, names::infoPicture})
         EXPECT_TRUE(find<ImageBox>(form, name)->hasPicture());
-    EXPECT_FALSE(find<QRadioButton>(form, "RadioGroup1Item0")->isChecked());
-    EXPECT_FALSE(find<QRadioButton>(form, "RadioGroup1Item1")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(form, names::sex + "Item0")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(form, names::sex + "Item1")->isChecked());
     QStringList after;
     for (const QString &label : kBloodVolumeLabels)
         after << text(label);
@@ -703,7 +707,7 @@ TEST_F(Calculators, ClearEmptiesFieldsIconsAndSexButKeepsResults)
 
     // The sex can be chosen again after it was cleared.
     chooseSex(Sex::Female);
-    EXPECT_TRUE(find<QRadioButton>(form, "RadioGroup1Item1")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(form, names::sex + "Item1")->isChecked());
 }
 
 TEST_F(Calculators, McClureAldrichAnswersAtOnce)
@@ -736,7 +740,7 @@ TEST_F(Calculators, ActivationSetsWhiteHintsForTenSecondsAndIconHints)
     EXPECT_EQ(find<QLineEdit>(form, names::haematocrit)->toolTipDuration(), 10000);
     EXPECT_EQ(find<QWidget>(form, names::baseExcessIcon)->toolTipDuration(), 10000);
     // The hint time holds on the other screens too.
-    EXPECT_EQ(find<QWidget>(screens().form(Screen::nervous), "ComboBox1")->toolTipDuration(), 10000);
+    EXPECT_EQ(find<QWidget>(screens().form(Screen::nervous), nervous::names::csfColour)->toolTipDuration(), 10000);
 
     EXPECT_EQ(find<QWidget>(form, names::redCellVolumeIcon)->toolTip(), "Норма: 24-34 мл\\кг.");
     EXPECT_EQ(find<QWidget>(form, names::baseExcessIcon)->toolTip(), "Норма: -3-(+2.5)");

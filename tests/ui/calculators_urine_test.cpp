@@ -3,7 +3,7 @@
 // water fractions, sodium and potassium handling, each result with its icon
 // (blank beside "-") and hint.
 
-#include "tests/ui/calculators_fixture.h"
+#include "tests/ui/pages/calculators.h"
 #include "tools/sample_patient.h"
 
 #include <QGridLayout>
@@ -79,7 +79,7 @@ TES_BOTH_SEPARATORS(CalculatorsUrine);
 
 TEST_P(CalculatorsUrine, PageFramePanelsAndHints)
 {
-    auto *page = find<QWidget>(form, "TabSheet6");
+    auto *page = find<QWidget>(form, names::urinePage);
     auto *frame = find<QGroupBox>(page, "GroupBoxUrineResults");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->title(), "Расчетные  данные для оценки мочевыводящей системы:");
@@ -90,11 +90,12 @@ TEST_P(CalculatorsUrine, PageFramePanelsAndHints)
     for (const QString &icon : kGradedIcons + kPlainIcons)
         EXPECT_TRUE(frame->isAncestorOf(find<ImageBox>(page, icon))) << icon.toStdString();
     for (const Shown &c :
-         {Shown{"Label157Caption", "Осмотическая концентрация мочи (Uосм) мосм\\кг Н2О:"},
-          Shown{"Label161Caption", "Клиренс эндогенного креатинина (С сreat) мл\\мин:"},
-          Shown{"Label179Caption", "Концентрация антидиуретического гормона (АДГ):"},
-          Shown{"Label187Caption", "Фракционная экскреция натрия (%):"},
-          Shown{"Label189Caption", "Клиренс калия (мл\\мин):"}, Shown{"Label198Caption", "Альдостерон мочи (пг\\мл):"}})
+         {Shown{names::urineOsmolality + "Caption", "Осмотическая концентрация мочи (Uосм) мосм\\кг Н2О:"},
+          Shown{names::endogenousCreatinineClearance + "Caption", "Клиренс эндогенного креатинина (С сreat) мл\\мин:"},
+          Shown{names::antidiureticHormone + "Caption", "Концентрация антидиуретического гормона (АДГ):"},
+          Shown{names::sodiumExcretionFraction + "Caption", "Фракционная экскреция натрия (%):"},
+          Shown{names::potassiumClearance + "Caption", "Клиренс калия (мл\\мин):"},
+          Shown{names::urineAldosterone + "Caption", "Альдостерон мочи (пг\\мл):"}})
         EXPECT_EQ(textOf(page, c.label), c.text);
 
     form->FormActivate();

@@ -4,7 +4,7 @@
 
 #include "framework/widgets/textbox.h"
 #include "screens/cardiovascular/cardiovascular_names.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/pages/cardiovascular.h"
 
 #include <QCursor>
 #include <QGroupBox>
@@ -17,126 +17,101 @@ namespace {
 
 namespace n = cardio::names;
 
-// A tally page of the screen: its controls and what it writes.
-struct TallyPage {
-    const char *page;
-    QString calc, again, calcText;
-    QString result; // empty: the page has no conclusion label
-    QString firstShare, secondShare, firstBar, secondBar;
-    QStringList selectors; // at least three
+// A tally page of the screen and what it writes.
+struct TallyCase {
+    pages::TallyControls page;
+    QString calcText;
     QString firstConclusion, secondConclusion;
 };
 
-void PrintTo(const TallyPage &page, std::ostream *os) { *os << page.page; }
+void PrintTo(const TallyCase &c, std::ostream *os) { *os << c.page.page.toStdString(); }
 
-const TallyPage kExertional{"TabSheet2",         n::exertionalCalc,         n::exertionalAgain,
-                            "Расчет!",           n::exertionalResult,       n::exertionalShare,
-                            n::vasospasticShare, n::exertionalBar,          n::vasospasticBar,
-                            combos(1, 8),        "Стенокардия напряжения!", "Вазоспастическая стенокардия!"};
-const TallyPage kMicrovascular{"TabSheet3",
-                               n::microvascularCalc,
-                               n::microvascularAgain,
-                               "Расчет",
-                               n::microvascularResult,
-                               n::microvascularShare,
-                               n::atheroscleroticShare,
-                               n::microvascularBar,
-                               n::atheroscleroticBar,
-                               combos(9, 16),
-                               "Микроваскулярная стенокардия!",
+const TallyCase kExertional{pages::Cardiovascular::exertional(), "Расчет!", "Стенокардия напряжения!",
+                            "Вазоспастическая стенокардия!"};
+const TallyCase kMicrovascular{pages::Cardiovascular::microvascular(), "Расчет", "Микроваскулярная стенокардия!",
                                "Атеросклеротическая стенокардия!"};
-const TallyPage kEcg{"TabSheet4",       n::ecgCalc,     n::ecgAgain,     "Расчет",       QString(), n::embolismShare,
-                     n::posteriorShare, n::embolismBar, n::posteriorBar, combos(17, 21), QString(), QString()};
-const TallyPage kAsthma{"TabSheet5",     n::asthmaCalc,         n::asthmaAgain,
-                        "Расчет",        n::asthmaResult,       n::bronchialShare,
-                        n::cardiacShare, n::bronchialBar,       n::cardiacBar,
-                        combos(22, 36),  "Бронхиальная астма!", "Сердечная астма при инфаркте миокарда!"};
+const TallyCase kEcg{pages::Cardiovascular::ecg(), "Расчет", QString(), QString()};
+const TallyCase kAsthma{pages::Cardiovascular::asthma(), "Расчет", "Бронхиальная астма!",
+                        "Сердечная астма при инфаркте миокарда!"};
 
-class CardioTally : public ::testing::TestWithParam<TallyPage> {
+class CardioTally : public ::testing::TestWithParam<TallyCase> {
 protected:
-    QDialog *form = open(Screen::cardiovascular);
+    const TallyCase &p = GetParam();
+    pages::TallyPage page{Screen::cardiovascular, p.page};
     MessageCatcher catcher;
-    const TallyPage &p = GetParam();
 
-    void SetUp() override { showPage(form, p.page); }
-
-    // `first` selectors on their first item, then `second` on their second.
+    // `first` findings on their first item, then `second` on their second.
     void vote(int first, int second)
     {
         for (int i = 0; i < first; ++i)
-            choose(form, p.selectors[i], 0);
+            page.choose(page.is.findings[i], 0);
         for (int i = first; i < first + second; ++i)
-            choose(form, p.selectors[i], 1);
+            page.choose(page.is.findings[i], 1);
     }
-    QString conclusion() const { return p.result.isEmpty() ? QString() : textOf(form, p.result); }
-    QStringList shares() const { return {textOf(form, p.firstShare), textOf(form, p.secondShare)}; }
-    QList<int> bars() const { return {barOf(form, p.firstBar), barOf(form, p.secondBar)}; }
-    bool calcShown() const { return !find<QPushButton>(form, p.calc)->isHidden(); }
-    bool againShown() const { return !find<QPushButton>(form, p.again)->isHidden(); }
-    QString prompt(int i) const { return textOf(form, p.selectors[i]); }
+    QString prompt(int i) const { return page.text(page.is.findings[i]); }
 };
 
 TEST_P(CardioTally, StartsWithCalculateAndEmptyResults)
 {
-    EXPECT_EQ(textOf(form, p.calc), p.calcText);
-    EXPECT_EQ(textOf(form, p.again), "Еще раз!");
-    EXPECT_TRUE(calcShown());
-    EXPECT_FALSE(againShown());
-    EXPECT_EQ(conclusion(), "");
-    EXPECT_EQ(shares(), QStringList({"", ""}));
-    EXPECT_EQ(bars(), QList<int>({0, 0}));
+    EXPECT_EQ(page.text(page.is.calculate), p.calcText);
+    EXPECT_EQ(page.text(page.is.again), "Еще раз!");
+    EXPECT_TRUE(page.offersCalculate());
+    EXPECT_FALSE(page.offersAgain());
+    EXPECT_EQ(page.conclusion(), "");
+    EXPECT_EQ(page.shares(), QStringList({"", ""}));
+    EXPECT_EQ(page.bars(), QList<int>({0, 0}));
 }
 
 // Two votes against one: the shares are truncated (66 and 33, not 67).
 TEST_P(CardioTally, TwoAgainstOneShowsTruncatedShares)
 {
     vote(2, 1);
-    press(form, p.calc);
-    EXPECT_EQ(conclusion(), p.firstConclusion);
-    EXPECT_EQ(shares(), QStringList({"66", "33"}));
-    EXPECT_EQ(bars(), QList<int>({66, 33}));
-    EXPECT_FALSE(calcShown());
-    EXPECT_TRUE(againShown());
+    page.calculate();
+    EXPECT_EQ(page.conclusion(), p.firstConclusion);
+    EXPECT_EQ(page.shares(), QStringList({"66", "33"}));
+    EXPECT_EQ(page.bars(), QList<int>({66, 33}));
+    EXPECT_FALSE(page.offersCalculate());
+    EXPECT_TRUE(page.offersAgain());
     EXPECT_TRUE(catcher.messages.isEmpty());
 }
 
 TEST_P(CardioTally, SecondLeadsAndATieWritesNoConclusion)
 {
     vote(1, 2);
-    press(form, p.calc);
-    EXPECT_EQ(conclusion(), p.secondConclusion);
-    EXPECT_EQ(shares(), QStringList({"33", "66"}));
-    press(form, p.again);
+    page.calculate();
+    EXPECT_EQ(page.conclusion(), p.secondConclusion);
+    EXPECT_EQ(page.shares(), QStringList({"33", "66"}));
+    page.again();
 
     vote(1, 1);
-    press(form, p.calc);
-    EXPECT_EQ(conclusion(), "");
-    EXPECT_EQ(shares(), QStringList({"50", "50"}));
-    EXPECT_EQ(bars(), QList<int>({50, 50}));
+    page.calculate();
+    EXPECT_EQ(page.conclusion(), "");
+    EXPECT_EQ(page.shares(), QStringList({"50", "50"}));
+    EXPECT_EQ(page.bars(), QList<int>({50, 50}));
 }
 
 // One side without a vote gets 0; the other all of it.
 TEST_P(CardioTally, AnotherItemInTheSameSelectorReplacesTheFirst)
 {
-    choose(form, p.selectors[0], 0);
-    choose(form, p.selectors[0], 1);
-    press(form, p.calc);
-    EXPECT_EQ(conclusion(), p.secondConclusion);
-    EXPECT_EQ(shares(), QStringList({"0", "100"}));
-    EXPECT_EQ(bars(), QList<int>({0, 100}));
+    page.choose(page.is.findings[0], 0);
+    page.choose(page.is.findings[0], 1);
+    page.calculate();
+    EXPECT_EQ(page.conclusion(), p.secondConclusion);
+    EXPECT_EQ(page.shares(), QStringList({"0", "100"}));
+    EXPECT_EQ(page.bars(), QList<int>({0, 100}));
 }
 
 // Nothing counted: the invalid operation message, nothing written, and
 // "Расчет" still showing.
 TEST_P(CardioTally, EmptyTallyShowsTheInvalidOperationAndKeepsCalculate)
 {
-    press(form, p.calc);
+    page.calculate();
     EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
-    EXPECT_EQ(conclusion(), "");
-    EXPECT_EQ(shares(), QStringList({"", ""}));
-    EXPECT_EQ(bars(), QList<int>({0, 0}));
-    EXPECT_TRUE(calcShown());
-    EXPECT_FALSE(againShown());
+    EXPECT_EQ(page.conclusion(), "");
+    EXPECT_EQ(page.shares(), QStringList({"", ""}));
+    EXPECT_EQ(page.bars(), QList<int>({0, 0}));
+    EXPECT_TRUE(page.offersCalculate());
+    EXPECT_FALSE(page.offersAgain());
 }
 
 // Again empties the results and restores the prompts; choices made while
@@ -145,55 +120,52 @@ TEST_P(CardioTally, AgainRestoresPromptsAndForgetsChoicesMadeMeanwhile)
 {
     const QString first = prompt(0), third = prompt(2);
     vote(2, 1);
-    press(form, p.calc);
-    choose(form, p.selectors[2], 0); // while the result shows
-    press(form, p.again);
+    page.calculate();
+    page.choose(page.is.findings[2], 0); // while the result shows
+    page.again();
     EXPECT_EQ(prompt(0), first);
     EXPECT_EQ(prompt(2), third);
-    EXPECT_EQ(find<QComboBox>(form, p.selectors[2])->currentIndex(), -1);
-    EXPECT_EQ(conclusion(), "");
-    EXPECT_EQ(shares(), QStringList({"", ""}));
-    EXPECT_EQ(bars(), QList<int>({0, 0}));
-    EXPECT_TRUE(calcShown());
-    EXPECT_FALSE(againShown());
+    EXPECT_EQ(page.selector(page.is.findings[2])->currentIndex(), -1);
+    EXPECT_EQ(page.conclusion(), "");
+    EXPECT_EQ(page.shares(), QStringList({"", ""}));
+    EXPECT_EQ(page.bars(), QList<int>({0, 0}));
+    EXPECT_TRUE(page.offersCalculate());
+    EXPECT_FALSE(page.offersAgain());
 
-    press(form, p.calc);
+    page.calculate();
     EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
-    EXPECT_TRUE(calcShown());
+    EXPECT_TRUE(page.offersCalculate());
 }
 
 TEST_P(CardioTally, ResultSurvivesClosingAndReopening)
 {
     vote(2, 1);
-    press(form, p.calc);
-    form->close();
+    page.calculate();
+    page.close();
     QDialog *again = open(Screen::cardiovascular);
-    EXPECT_EQ(again, form);
-    EXPECT_EQ(conclusion(), p.firstConclusion);
-    EXPECT_EQ(shares(), QStringList({"66", "33"}));
-    EXPECT_TRUE(againShown());
-    EXPECT_EQ(textOf(form, p.selectors[0]), find<QComboBox>(form, p.selectors[0])->itemText(0));
+    EXPECT_EQ(again, page.form);
+    EXPECT_EQ(page.conclusion(), p.firstConclusion);
+    EXPECT_EQ(page.shares(), QStringList({"66", "33"}));
+    EXPECT_TRUE(page.offersAgain());
+    EXPECT_EQ(prompt(0), page.selector(page.is.findings[0])->itemText(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CardioTally, ::testing::Values(kExertional, kMicrovascular, kEcg, kAsthma),
-                         [](const auto &info) { return std::string(info.param.page); });
+                         [](const auto &info) { return info.param.page.page.toStdString(); });
 
-class Cardio : public ::testing::Test {
+class Cardio : public ::testing::Test, protected pages::Cardiovascular {
 protected:
-    QDialog *form = open(Screen::cardiovascular);
     MessageCatcher catcher;
-    QTabWidget *group(const QString &name) const { return find<QTabWidget>(form, name); }
-    QString current(const QString &name) const { return group(name)->currentWidget()->objectName(); }
 };
 
 TEST_F(Cardio, SideButtonsShowOneGroupAndItsFirstPage)
 {
     EXPECT_EQ(form->windowTitle(), "Сердечно-сосудистая система:");
-    EXPECT_EQ(textOf(form, n::heartFailureButton), "СН");
-    EXPECT_EQ(textOf(form, n::anginaButton), "Стенокардия");
-    EXPECT_EQ(textOf(form, n::infarctionButton), "ИМ");
+    EXPECT_EQ(text(n::heartFailureButton), "СН");
+    EXPECT_EQ(text(n::anginaButton), "Стенокардия");
+    EXPECT_EQ(text(n::infarctionButton), "ИМ");
     // The three page groups stand on one another in the panel beside the strip.
-    auto *area = find<QWidget>(form, "Panel2");
+    auto *area = control<QWidget>(n::groupPanel);
     ASSERT_NE(area, nullptr);
     for (const QString &g : {n::heartFailureGroup, n::anginaGroup, n::infarctionGroup})
         EXPECT_EQ(group(g)->parentWidget(), area) << g.toStdString();
@@ -201,21 +173,21 @@ TEST_F(Cardio, SideButtonsShowOneGroupAndItsFirstPage)
     EXPECT_TRUE(group(n::anginaGroup)->isHidden());
     EXPECT_TRUE(group(n::infarctionGroup)->isHidden());
 
-    press(form, n::infarctionButton);
+    press(n::infarctionButton);
     EXPECT_TRUE(group(n::heartFailureGroup)->isHidden());
     EXPECT_FALSE(group(n::infarctionGroup)->isHidden());
-    EXPECT_EQ(current(n::infarctionGroup), n::asthmaPage);
+    EXPECT_EQ(pageShown(n::infarctionGroup), n::asthmaPage);
     EXPECT_EQ(group(n::infarctionGroup)->tabText(1), "Сердечная и бронхиальная астма:");
     EXPECT_EQ(group(n::infarctionGroup)->tabText(0), "ЭКГ при ТЭЛА и заднедиафрагмальном ИМ:");
 
-    press(form, n::anginaButton);
+    press(n::anginaButton);
     EXPECT_TRUE(group(n::infarctionGroup)->isHidden());
     EXPECT_FALSE(group(n::anginaGroup)->isHidden());
-    EXPECT_EQ(current(n::anginaGroup), n::exertionalPage);
+    EXPECT_EQ(pageShown(n::anginaGroup), n::exertionalPage);
     EXPECT_EQ(group(n::anginaGroup)->tabText(0), "Вазоспастическая и стенокардия напряжения:");
     EXPECT_EQ(group(n::anginaGroup)->tabText(1), "Микроваскулярная и атеросклеротическая стенокардия:");
 
-    press(form, n::heartFailureButton);
+    press(n::heartFailureButton);
     EXPECT_FALSE(group(n::heartFailureGroup)->isHidden());
     EXPECT_TRUE(group(n::anginaGroup)->isHidden());
     EXPECT_EQ(group(n::heartFailureGroup)->tabText(0), "СН:");
@@ -223,83 +195,83 @@ TEST_F(Cardio, SideButtonsShowOneGroupAndItsFirstPage)
 
 TEST_F(Cardio, SideButtonsKeepEachGroupsPageAndResults)
 {
-    press(form, n::anginaButton);
-    showPage(form, group(n::anginaGroup)->widget(1));
-    press(form, n::infarctionButton);
-    showPage(form, group(n::infarctionGroup)->widget(0));
-    choose(form, "ComboBox17", 0);
-    press(form, n::ecgCalc);
-    press(form, n::heartFailureButton);
-    press(form, n::anginaButton);
-    EXPECT_EQ(current(n::anginaGroup), n::microvascularPage);
-    press(form, n::infarctionButton);
-    EXPECT_EQ(current(n::infarctionGroup), n::ecgPage);
-    EXPECT_EQ(textOf(form, n::embolismShare), "100");
+    press(n::anginaButton);
+    show(group(n::anginaGroup)->widget(1));
+    press(n::infarctionButton);
+    show(group(n::infarctionGroup)->widget(0));
+    choose(n::qWave, 0);
+    press(n::ecgCalc);
+    press(n::heartFailureButton);
+    press(n::anginaButton);
+    EXPECT_EQ(pageShown(n::anginaGroup), n::microvascularPage);
+    press(n::infarctionButton);
+    EXPECT_EQ(pageShown(n::infarctionGroup), n::ecgPage);
+    EXPECT_EQ(text(n::embolismShare), "100");
 }
 
 // The angina page's votes are its own: the asthma page counts nothing of
 // them, and the angina page still has them afterwards.
 TEST_F(Cardio, EachPageCountsOnlyItsOwnSelectors)
 {
-    showPage(form, n::exertionalPage);
-    choose(form, "ComboBox1", 0);
-    choose(form, "ComboBox2", 0);
-    choose(form, "ComboBox3", 1);
-    showPage(form, n::asthmaPage);
-    press(form, n::asthmaCalc);
+    show(n::exertionalPage);
+    choose(n::attackTrigger, 0);
+    choose(n::attackTime, 0);
+    choose(n::painRiseAndFall, 1);
+    show(n::asthmaPage);
+    press(n::asthmaCalc);
     EXPECT_EQ(catcher.messages, QStringList({"Invalid floating point operation."}));
-    EXPECT_EQ(textOf(form, n::asthmaResult), "");
-    EXPECT_EQ(textOf(form, n::bronchialShare), "");
+    EXPECT_EQ(text(n::asthmaResult), "");
+    EXPECT_EQ(text(n::bronchialShare), "");
 
-    showPage(form, n::exertionalPage);
-    press(form, n::exertionalCalc);
-    EXPECT_EQ(textOf(form, n::exertionalResult), "Стенокардия напряжения!");
-    EXPECT_EQ(textOf(form, n::exertionalShare), "66");
-    EXPECT_EQ(textOf(form, n::vasospasticShare), "33");
+    show(n::exertionalPage);
+    press(n::exertionalCalc);
+    EXPECT_EQ(text(n::exertionalResult), "Стенокардия напряжения!");
+    EXPECT_EQ(text(n::exertionalShare), "66");
+    EXPECT_EQ(text(n::vasospasticShare), "33");
 
     // A Calculate on one page leaves another page's choices counting.
-    showPage(form, n::asthmaPage);
-    choose(form, "ComboBox22", 1);
-    showPage(form, n::microvascularPage);
-    choose(form, "ComboBox9", 0);
-    press(form, n::microvascularCalc);
-    showPage(form, n::asthmaPage);
-    press(form, n::asthmaCalc);
-    EXPECT_EQ(textOf(form, n::asthmaResult), "Сердечная астма при инфаркте миокарда!");
-    EXPECT_EQ(textOf(form, n::cardiacShare), "100");
-    EXPECT_EQ(textOf(form, n::microvascularResult), "Микроваскулярная стенокардия!");
+    show(n::asthmaPage);
+    choose(n::history, 1);
+    show(n::microvascularPage);
+    choose(n::riskFactors, 0);
+    press(n::microvascularCalc);
+    show(n::asthmaPage);
+    press(n::asthmaCalc);
+    EXPECT_EQ(text(n::asthmaResult), "Сердечная астма при инфаркте миокарда!");
+    EXPECT_EQ(text(n::cardiacShare), "100");
+    EXPECT_EQ(text(n::microvascularResult), "Микроваскулярная стенокардия!");
 }
 
 // Three votes against two on the page without a conclusion label.
 TEST_F(Cardio, EcgPageShowsSharesOnly)
 {
-    showPage(form, n::ecgPage);
-    for (int i : {17, 18, 19})
-        choose(form, QStringLiteral("ComboBox%1").arg(i), 0);
-    for (int i : {20, 21})
-        choose(form, QStringLiteral("ComboBox%1").arg(i), 1);
-    press(form, n::ecgCalc);
-    EXPECT_EQ(textOf(form, n::embolismShare), "60");
-    EXPECT_EQ(textOf(form, n::posteriorShare), "40");
-    EXPECT_EQ(barOf(form, n::embolismBar), 60);
-    EXPECT_EQ(barOf(form, n::posteriorBar), 40);
-    EXPECT_EQ(textOf(form, n::embolismCaption), "ТЭЛА:");
-    EXPECT_EQ(textOf(form, n::posteriorCaption), "Заднедиафрагмальный ИМ:");
-    EXPECT_EQ(find<QGroupBox>(form, n::ecgPercent)->title(), "Процентное соотношение:");
+    show(n::ecgPage);
+    for (int i : {0, 1, 2})
+        choose(ecgFindings[i], 0);
+    for (int i : {3, 4})
+        choose(ecgFindings[i], 1);
+    press(n::ecgCalc);
+    EXPECT_EQ(text(n::embolismShare), "60");
+    EXPECT_EQ(text(n::posteriorShare), "40");
+    EXPECT_EQ(bar(n::embolismBar), 60);
+    EXPECT_EQ(bar(n::posteriorBar), 40);
+    EXPECT_EQ(text(n::embolismCaption), "ТЭЛА:");
+    EXPECT_EQ(text(n::posteriorCaption), "Заднедиафрагмальный ИМ:");
+    EXPECT_EQ(control<QGroupBox>(n::ecgPercent)->title(), "Процентное соотношение:");
 }
 
 TEST_F(Cardio, SelectorsShowTheirPromptsAndItems)
 {
-    auto *st = find<QComboBox>(form, "ComboBox4");
+    auto *st = control<QComboBox>(n::exertionalEcg);
     EXPECT_EQ(st->currentText(), "Изменения ЭКГ:");
     EXPECT_EQ(st->itemText(0), QString("Депрессия сегмента S") + QChar(0x0422)); // Cyrillic Т
     EXPECT_EQ(st->itemText(1), "Подъем сегмента ST");
-    EXPECT_EQ(find<QComboBox>(form, "ComboBox10")->itemText(0), "Женский ");
-    EXPECT_EQ(find<QComboBox>(form, "ComboBox27")->itemText(1),
+    EXPECT_EQ(control<QComboBox>(n::sex)->itemText(0), "Женский ");
+    EXPECT_EQ(control<QComboBox>(n::dyspnoea)->itemText(1),
               "Смешанная или инспираторная (\"невозможно вдохнуть\") , клокочущее дыхание");
-    EXPECT_EQ(find<QComboBox>(form, "ComboBox36")->currentText(), "Введение фуросемида в вену:");
-    EXPECT_EQ(textOf(form, n::asthmaTitle), "Дифференциальная диагностика сердечной и бронхиальной астмы:");
-    EXPECT_EQ(textOf(form, n::cardiacCaption), "Сердечная астма при ИМ:");
+    EXPECT_EQ(control<QComboBox>(n::furosemide)->currentText(), "Введение фуросемида в вену:");
+    EXPECT_EQ(text(n::asthmaTitle), "Дифференциальная диагностика сердечной и бронхиальной астмы:");
+    EXPECT_EQ(text(n::cardiacCaption), "Сердечная астма при ИМ:");
 }
 
 // The heart failure page: hovering a New York class writes its definition
@@ -311,10 +283,8 @@ protected:
     {
         QCursor::setPos(-100, -100);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        press(form, n::heartFailureButton);
+        press(n::heartFailureButton);
     }
-    QWidget *w(const QString &name) const { return find<QWidget>(form, name); }
-    QStringList memo(const QString &name) const { return linesOf(find<QPlainTextEdit>(form, name)); }
 };
 
 TEST_F(HeartFailure, NewYorkClassesFillLineZeroOfBothMemos)
@@ -322,35 +292,36 @@ TEST_F(HeartFailure, NewYorkClassesFillLineZeroOfBothMemos)
     const struct {
         QString label, caption, definition, terms;
     } classes[] = {
-        {"Label2", "I     ", "  Больные с заболеванием сердца, но без ограничения физической активности.",
+        {n::nyhaClasses[0], "I     ", "  Больные с заболеванием сердца, но без ограничения физической активности.",
          "  Бессимптомная дисфункция левого желудочка."},
-        {"Label3", "II    ", "  Больные с заболеванием сердца, вызывающим небольшие ограничения физической активности.",
+        {n::nyhaClasses[1], "II    ",
+         "  Больные с заболеванием сердца, вызывающим небольшие ограничения физической активности.",
          "  Легкая сердечная недостаточность."},
-        {"Label4", "III   ",
+        {n::nyhaClasses[2], "III   ",
          "  Больные с заболеванием сердца, вызывающим значительное ограничение физической активности.",
          "  Сердечная недостаточность средней степени тяжести."},
-        {"Label5", "IV   ",
+        {n::nyhaClasses[3], "IV   ",
          "  Больные с заболеванием сердца, у которых выполнение минимальной физической нагрузки вызывает "
          "дискомфорт.",
          "  Тяжелая сердечная недостаточность."},
     };
     EXPECT_EQ(memo(n::nyhaDefinition), QStringList({""}));
     EXPECT_EQ(memo(n::nyhaTerms), QStringList({""}));
-    EXPECT_TRUE(w(n::nyhaStore)->isHidden());
+    EXPECT_TRUE(hidden(n::nyhaStore));
     for (const auto &c : classes) {
         SCOPED_TRACE(c.label.toStdString());
-        EXPECT_EQ(textOf(form, c.label), c.caption);
-        hover(w(c.label));
+        EXPECT_EQ(text(c.label), c.caption);
+        hover(control(c.label));
         EXPECT_EQ(memo(n::nyhaDefinition), QStringList({c.definition}));
         EXPECT_EQ(memo(n::nyhaTerms), QStringList({c.terms}));
-        EXPECT_EQ(w(c.label)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(colourOf(c.label), QColor(255, 0, 0));
     }
-    EXPECT_EQ(w("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(colourOf(n::nyhaClasses[0]), QColor(0, 0, 255));
 
-    hover(w(n::nyhaClassGroup), {w(n::nyhaClassGroup)->width() - 3, w(n::nyhaClassGroup)->height() - 3});
+    moveOverCorner(n::nyhaClassGroup);
     EXPECT_EQ(memo(n::nyhaDefinition), QStringList({""}));
     EXPECT_EQ(memo(n::nyhaTerms), QStringList({""}));
-    EXPECT_EQ(w("Label5")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(colourOf(n::nyhaClasses[3]), QColor(0, 0, 255));
 }
 
 TEST_F(HeartFailure, KillipClassesFillFrequencyAndMortality)
@@ -358,43 +329,42 @@ TEST_F(HeartFailure, KillipClassesFillFrequencyAndMortality)
     const struct {
         QString label, caption, frequency, mortality;
     } classes[] = {
-        {"Label7", "I. Клинических признаков СН нет. ", "     33%", "      6%"},
-        {"Label8", "II. Умеренная СН.", "     38%", "     17%"},
-        {"Label9", "III. Отек легких.", "     10%", "     38%"},
-        {"Label10", "IV. Кардиогенный шок.", "     19%", "     81%"},
+        {n::killipClasses[0], "I. Клинических признаков СН нет. ", "     33%", "      6%"},
+        {n::killipClasses[1], "II. Умеренная СН.", "     38%", "     17%"},
+        {n::killipClasses[2], "III. Отек легких.", "     10%", "     38%"},
+        {n::killipClasses[3], "IV. Кардиогенный шок.", "     19%", "     81%"},
     };
-    EXPECT_EQ(textOf(form, n::frequency), "");
-    EXPECT_EQ(textOf(form, n::mortality), "");
+    EXPECT_EQ(text(n::frequency), "");
+    EXPECT_EQ(text(n::mortality), "");
     for (const auto &c : classes) {
         SCOPED_TRACE(c.label.toStdString());
-        EXPECT_EQ(textOf(form, c.label), c.caption);
-        hover(w(c.label));
-        EXPECT_EQ(textOf(form, n::frequency), c.frequency);
-        EXPECT_EQ(textOf(form, n::mortality), c.mortality);
+        EXPECT_EQ(text(c.label), c.caption);
+        hover(control(c.label));
+        EXPECT_EQ(text(n::frequency), c.frequency);
+        EXPECT_EQ(text(n::mortality), c.mortality);
     }
     // Moves over a class keep the values; moves over the group around clear them.
-    hover(w("Label10"), {6, 4});
-    EXPECT_EQ(textOf(form, n::mortality), "     81%");
-    hover(w(n::killipClassGroup), {w(n::killipClassGroup)->width() - 3, w(n::killipClassGroup)->height() - 3});
-    EXPECT_EQ(textOf(form, n::frequency), "");
-    EXPECT_EQ(textOf(form, n::mortality), "");
+    hover(control(n::killipClasses[3]), {6, 4});
+    EXPECT_EQ(text(n::mortality), "     81%");
+    moveOverCorner(n::killipClassGroup);
+    EXPECT_EQ(text(n::frequency), "");
+    EXPECT_EQ(text(n::mortality), "");
     // The New York memos are not the Killip list's.
-    hover(w("Label2"));
-    hover(w(n::killipClassGroup), {w(n::killipClassGroup)->width() - 3, w(n::killipClassGroup)->height() - 3});
+    hover(control(n::nyhaClasses[0]));
+    moveOverCorner(n::killipClassGroup);
     EXPECT_EQ(memo(n::nyhaTerms), QStringList({"  Бессимптомная дисфункция левого желудочка."}));
 }
 
 TEST_F(HeartFailure, TitlesAndGroups)
 {
-    EXPECT_EQ(textOf(form, n::nyhaTitle),
-              "Классификация сердечной недостаточности Нью-йорской классификации кардиологов:");
-    EXPECT_EQ(textOf(form, n::nyhaClassGroup), "Функциональный класс:");
-    EXPECT_EQ(textOf(form, n::nyhaDefinitionGroup), "Определение:");
-    EXPECT_EQ(textOf(form, n::nyhaTermsGroup), "Терминология:");
-    EXPECT_EQ(textOf(form, n::killipTitle), "Классификация сердечной недостаточности при инфаркте миокарда:");
-    EXPECT_EQ(textOf(form, n::killipClassGroup), "Степень сердечной недостаточности:");
-    EXPECT_EQ(textOf(form, n::frequencyGroup), "Частота:");
-    EXPECT_EQ(textOf(form, n::mortalityGroup), "Смертность:");
+    EXPECT_EQ(text(n::nyhaTitle), "Классификация сердечной недостаточности Нью-йорской классификации кардиологов:");
+    EXPECT_EQ(text(n::nyhaClassGroup), "Функциональный класс:");
+    EXPECT_EQ(text(n::nyhaDefinitionGroup), "Определение:");
+    EXPECT_EQ(text(n::nyhaTermsGroup), "Терминология:");
+    EXPECT_EQ(text(n::killipTitle), "Классификация сердечной недостаточности при инфаркте миокарда:");
+    EXPECT_EQ(text(n::killipClassGroup), "Степень сердечной недостаточности:");
+    EXPECT_EQ(text(n::frequencyGroup), "Частота:");
+    EXPECT_EQ(text(n::mortalityGroup), "Смертность:");
     EXPECT_NE(form->findChild<QWidget *>(n::killipPanel), nullptr);
 }
 

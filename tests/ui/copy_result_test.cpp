@@ -5,7 +5,8 @@
 #include "screens/infusion/infusion_names.h"
 #include "screens/nervous/nervous_names.h"
 #include "screens/scales/live_names.h"
-#include "tests/ui/calculators_fixture.h"
+#include "tests/ui/pages/calculators.h"
+#include "tests/ui/pages/nervous.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -138,11 +139,11 @@ TEST_P(CopyResult, CsfConclusionAndSharesFromTheContextMenu)
     EXPECT_EQ(clipText(), kUntouched);
     EXPECT_EQ(QToolTip::text(), "Нет результата для копирования");
 
-    for (int i = 2; i <= 10; ++i)
-        choose(form, QStringLiteral("ComboBox%1").arg(i), 0);
-    press(form, "BitBtn5");
-    ASSERT_EQ(textOf(form, "Label34"), QString(38, u' ') + "Менингизм");
-    copyFromMenu(find<QWidget>(form, "Label34"));
+    for (const QString &finding : pages::Csf::findings.mid(1))
+        choose(form, finding, 0);
+    press(form, nn::csfCalc);
+    ASSERT_EQ(textOf(form, nn::csfResult), QString(38, u' ') + "Менингизм");
+    copyFromMenu(find<QWidget>(form, nn::csfResult));
     const QStringList lines = clipText().split(u'\n');
     ASSERT_EQ(lines.size(), 1 + 10 + 1 + 5) << clipText().toStdString();
     EXPECT_EQ(lines[0], "Нервная система — Исследование ликвора");
@@ -153,7 +154,7 @@ TEST_P(CopyResult, CsfConclusionAndSharesFromTheContextMenu)
     EXPECT_TRUE(clipHtml().contains("<tr><td>Заключение</td><td>Менингизм</td></tr>"
                                     "<tr><td>Менингизм</td><td>76%</td></tr>"));
     EXPECT_EQ(QToolTip::text(), "Результат скопирован");
-    press(form, "BitBtn6");
+    press(form, nn::csfAgain);
     form->close();
 }
 

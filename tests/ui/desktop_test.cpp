@@ -1,11 +1,15 @@
 // The program on the desktop: the command line, the icon and application id,
 // where windows open and what a screen reader says for each input.
 
+#include "app/app_names.h"
 #include "app/commandline.h"
 #include "app/desktop.h"
 #include "app/splash.h"
 #include "app/main_menu.h"
 #include "framework/widgets/accessibility.h"
+#include "screens/calculators/calc_names.h"
+#include "screens/nervous/nervous_names.h"
+#include "screens/scales/live_names.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QAbstractSpinBox>
@@ -155,7 +159,7 @@ TEST_F(Desktop, ScreenOpenedFromTheMenuIsCentred)
         expectCentred(about);
         about->accept();
     });
-    press(menu, "BitBtn9");
+    press(menu, names::menu::about);
     EXPECT_FALSE(seen.isNull());
     menu->hide();
 }
@@ -188,16 +192,18 @@ TEST(ScreenReader, NamesAreWhatTheUserSeesBesideTheInput)
 {
     struct Case {
         Screen screen;
-        const char *control;
+        QString control;
         const char *name;
     };
     const Case cases[] = {
-        {Screen::nervous, "ComboBox1", "Цвет и прозрачность:"},              // its prompt
-        {Screen::scales, "ComboBox1", "Оценка сознания по шкале Глазго:"},   // blank prompt: its group
-        {Screen::calculators, "Edit2", "Вес:"},                              // the caption to its left
-        {Screen::calculators, "Edit9", "Эритроциты (без множителя)"},        // read without the trailing space
-        {Screen::calculators, "RadioGroup1Item1", "Женский"},                // its own text
-        {Screen::calculators, "Edit48", "Скорость инфузии в мкг\\кг\\мин:"}, // the label it is buddy of
+        {Screen::nervous, nervous::names::csfColour, "Цвет и прозрачность:"},               // its prompt
+        {Screen::scales, scales::names::sofa::glasgow, "Оценка сознания по шкале Глазго:"}, // blank prompt: its group
+        {Screen::calculators, calculators::names::weight, "Вес:"},                          // the caption to its left
+        {Screen::calculators, calculators::names::redCells,
+         "Эритроциты (без множителя)"},                                      // read without the trailing space
+        {Screen::calculators, calculators::names::sex + "Item1", "Женский"}, // its own text
+        {Screen::calculators, calculators::names::mcgKgMinRate,
+         "Скорость инфузии в мкг\\кг\\мин:"}, // the label it is buddy of
     };
     for (const Case &c : cases) {
         const auto *w = find<QWidget>(screens().form(c.screen), c.control);

@@ -1,9 +1,14 @@
 // The quick finder: what a query lists first, and where Enter takes the user
 // from the main menu, from a screen and from a screen opened on top.
 
+#include "app/app_names.h"
 #include "app/finder.h"
 #include "app/main_menu.h"
-#include "tests/ui/ui_fixture.h"
+#include "screens/calculators/calc_names.h"
+#include "screens/infusion/infusion_names.h"
+#include "screens/respiratory/respiratory_names.h"
+#include "tests/ui/pages/nervous.h"
+#include "tests/ui/pages/scales.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,6 +18,11 @@
 
 namespace tes::test {
 namespace {
+namespace sn = scales::names;
+namespace nn = nervous::names;
+namespace in = infusion::names;
+namespace rn = respiratory::names;
+namespace cn = calculators::names;
 
 class Finder : public ::testing::Test {
 protected:
@@ -78,28 +88,29 @@ struct Case {
     const char *query;
     const char *firstRow;
     Screen screen;
-    const char *page;      // the page in front afterwards
-    const char *indicator; // lit result label, if any
+    QString page;      // the page in front afterwards
+    QString indicator; // lit result label, if any
 };
 
 const Case kCases[] = {
-    {"sofa", "SOFA — Различные шкалы расчетов", Screen::scales, "TabSheet1", nullptr},
-    {"ыщаф", "SOFA — Различные шкалы расчетов", Screen::scales, "TabSheet1", nullptr},
-    {"софа", "SOFA — Различные шкалы расчетов", Screen::scales, "TabSheet1", nullptr},
-    {"глазго", "Шкала ком Глазго — Нервная система", Screen::nervous, "TabSheet6", nullptr},
-    {"gcs", "Шкала ком Глазго — Нервная система", Screen::nervous, "TabSheet6", nullptr},
-    {"шкг", "Шкала ком Глазго — Нервная система", Screen::nervous, "TabSheet6", nullptr},
-    {"апаче 3", "APACHE III — Различные шкалы расчетов", Screen::scales, "TabSheet7", nullptr},
-    {"apache iii", "APACHE III — Различные шкалы расчетов", Screen::scales, "TabSheet7", nullptr},
-    {"ликвор", "Исследование ликвора — Нервная система", Screen::nervous, "TabSheet3", nullptr},
-    {"клиренс креатинина", "Клиренс креатинина (мл\\мин) — Калькуляторы", Screen::calculators, "TabSheet5", "Label123"},
-    {"редфорд", "Номограмма Редфорда — Инфузионная терапия", Screen::infusion, "TabSheet1", nullptr},
-    {"ожог", "Расчет объма инфузии при ожогах — Инфузионная терапия", Screen::infusion, "TabSheet2", nullptr},
-    {"кровопотер", "Возмещение кровопотери — Инфузионная терапия", Screen::infusion, "TabSheet4", nullptr},
-    {"жировая эмб", "Жировая эмболия — Различные шкалы расчетов", Screen::scales, "TabSheet12", nullptr},
-    {"пневмон", "Пневмонии", Screen::pneumonia, "TabSheet1", nullptr},
-    {"ивл", "ИВЛ", Screen::ventilation, "TabSheet1", nullptr},
-    {"сепсис", "Сепсис — Различные шкалы расчетов", Screen::scales, "TabSheet10", nullptr},
+    {"sofa", "SOFA — Различные шкалы расчетов", Screen::scales, sn::sofa::page, {}},
+    {"ыщаф", "SOFA — Различные шкалы расчетов", Screen::scales, sn::sofa::page, {}},
+    {"софа", "SOFA — Различные шкалы расчетов", Screen::scales, sn::sofa::page, {}},
+    {"глазго", "Шкала ком Глазго — Нервная система", Screen::nervous, nn::glasgowPage, {}},
+    {"gcs", "Шкала ком Глазго — Нервная система", Screen::nervous, nn::glasgowPage, {}},
+    {"шкг", "Шкала ком Глазго — Нервная система", Screen::nervous, nn::glasgowPage, {}},
+    {"апаче 3", "APACHE III — Различные шкалы расчетов", Screen::scales, sn::apache3::page, {}},
+    {"apache iii", "APACHE III — Различные шкалы расчетов", Screen::scales, sn::apache3::page, {}},
+    {"ликвор", "Исследование ликвора — Нервная система", Screen::nervous, nn::csfPage, {}},
+    {"клиренс креатинина", "Клиренс креатинина (мл\\мин) — Калькуляторы", Screen::calculators, cn::bloodVolumePage,
+     cn::creatinineClearance},
+    {"редфорд", "Номограмма Редфорда — Инфузионная терапия", Screen::infusion, in::redfordPage, {}},
+    {"ожог", "Расчет объма инфузии при ожогах — Инфузионная терапия", Screen::infusion, in::burnsPage, {}},
+    {"кровопотер", "Возмещение кровопотери — Инфузионная терапия", Screen::infusion, in::bloodLossPage, {}},
+    {"жировая эмб", "Жировая эмболия — Различные шкалы расчетов", Screen::scales, sn::fatPage, {}},
+    {"пневмон", "Пневмонии", Screen::pneumonia, rn::severity::page, {}},
+    {"ивл", "ИВЛ", Screen::ventilation, rn::indications::page, {}},
+    {"сепсис", "Сепсис — Различные шкалы расчетов", Screen::scales, sn::sepsisPage, {}},
 };
 
 TEST_F(Finder, EachQueryListsItsPlaceFirstAndEnterShowsIt)
@@ -115,7 +126,7 @@ TEST_F(Finder, EachQueryListsItsPlaceFirstAndEnterShowsIt)
         enter(popup);
         EXPECT_FALSE(popup && popup->isVisible());
         expectShown(c.screen, c.page);
-        if (c.indicator) {
+        if (!c.indicator.isEmpty()) {
             auto *label = find<QLabel>(form(c.screen), c.indicator);
             EXPECT_TRUE(label->isVisible());
             EXPECT_TRUE(label->property("finderLit").toBool());
@@ -156,35 +167,35 @@ TEST_F(Finder, UpDownChooseTheRowEnterOpens)
     QTest::keyClick(field, Qt::Key_Up); // stays on the first
     QTest::keyClick(field, Qt::Key_Down);
     enter(popup);
-    expectShown(Screen::scales, "TabSheet7");
+    expectShown(Screen::scales, sn::apache3::page);
 }
 
 TEST_F(Finder, OpeningKeepsEveryChoiceOfTheScreen)
 {
-    QDialog *scales = open(Screen::scales);
-    showPage(scales, "TabSheet1");
-    pick(scales, "ComboBox1", "3-5");
-    const QString total = textOf(scales, "Label1");
-    showPage(scales, "TabSheet4");
-    scales->hide();
+    const pages::Scales scales;
+    scales.show(pages::sofa.page);
+    scales.pick(sn::sofa::glasgow, "3-5");
+    const QString total = scales.total(pages::sofa);
+    scales.show(sn::lodPage);
+    scales.form->hide();
 
     enter(search(menu, "sofa"));
-    expectShown(Screen::scales, "TabSheet1");
-    EXPECT_EQ(textOf(scales, "ComboBox1"), "3-5");
-    EXPECT_EQ(textOf(scales, "Label1"), total);
+    expectShown(Screen::scales, pages::sofa.page);
+    EXPECT_EQ(scales.text(sn::sofa::glasgow), "3-5");
+    EXPECT_EQ(scales.total(pages::sofa), total);
 }
 
 TEST_F(Finder, EscClosesAndChangesNothing)
 {
     s.openModal(Screen::nervous);
     QWidget *nervous = form(Screen::nervous);
-    showPage(nervous, "TabSheet3");
+    showPage(nervous, nn::csfPage);
     QPointer<FinderPopup> popup = search(nervous, "sofa");
     ASSERT_NE(popup, nullptr);
     QTest::keyClick(find<QLineEdit>(popup, "finderQuery"), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(popup && popup->isVisible());
-    expectShown(Screen::nervous, "TabSheet3");
+    expectShown(Screen::nervous, nn::csfPage);
     EXPECT_FALSE(form(Screen::scales)->isVisible());
 
     // Each opening starts empty.
@@ -199,7 +210,7 @@ TEST_F(Finder, FromAScreenTheOthersCloseFirst)
     s.openModal(Screen::nervous);
     enter(search(form(Screen::nervous), "sofa"));
     EXPECT_FALSE(form(Screen::nervous)->isVisible());
-    expectShown(Screen::scales, "TabSheet1");
+    expectShown(Screen::scales, sn::sofa::page);
     ASSERT_EQ(s.openScreens().size(), 1u);
     EXPECT_EQ(s.openScreens().front(), form(Screen::scales));
 }
@@ -211,7 +222,7 @@ TEST_F(Finder, FromPneumoniaToAScaleBothClose)
     enter(search(form(Screen::pneumonia), "апаче 3"));
     EXPECT_FALSE(form(Screen::pneumonia)->isVisible());
     EXPECT_FALSE(form(Screen::respiratory)->isVisible());
-    expectShown(Screen::scales, "TabSheet7");
+    expectShown(Screen::scales, sn::apache3::page);
 }
 
 TEST_F(Finder, FromRespiratoryVentilationOpensOnTop)
@@ -226,7 +237,7 @@ TEST_F(Finder, FromRespiratoryVentilationOpensOnTop)
 
 TEST_F(Finder, MenuOpensItByItsButtonByALetterAndByCtrlF)
 {
-    auto *button = find<QPushButton>(menu, "BitBtnFind");
+    auto *button = find<QPushButton>(menu, names::menu::finder);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), QRect(528, 408, 60, 60));
     button->click();
@@ -245,7 +256,7 @@ TEST_F(Finder, MenuOpensItByItsButtonByALetterAndByCtrlF)
     QApplication::processEvents();
 
     QDialog *calculators = open(Screen::calculators);
-    QTest::keyClick(find<QLineEdit>(calculators, "Edit1"), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(find<QLineEdit>(calculators, cn::age), Qt::Key_F, Qt::ControlModifier);
     EXPECT_NE(popupOf(calculators), nullptr);
 }
 

@@ -4,7 +4,7 @@
 // liver with its percent panel.
 
 #include "screens/digestive/digestive_names.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/pages/digestive.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,13 +16,10 @@ namespace {
 
 namespace names = gi::names;
 
-class GiScreen : public ::testing::Test {
+class GiScreen : public ::testing::Test, protected pages::Digestive {
 protected:
-    QDialog *form = open(Screen::digestive);
     MessageCatcher catcher;
     LocaleScope russian{QLocale(QLocale::Russian)};
-
-    bool shown(const QString &name) const { return !find<QWidget>(form, name)->isHidden(); }
 };
 
 // ---------------------------------------------------------------------------
@@ -31,36 +28,28 @@ protected:
 TEST_F(GiScreen, SideButtonsShowOneGroupEachAndKeepItsPage)
 {
     EXPECT_EQ(form->windowTitle(), "Желудочно-кишечный тракт:");
-    EXPECT_EQ(textOf(form, names::stomachButton), "Желудок и 12п");
-    EXPECT_EQ(textOf(form, names::intestineButton), "Б. кишечника");
-    EXPECT_EQ(textOf(form, names::liverButton), "Б. печени");
-    const QStringList groups = {names::stomachGroup, names::intestineGroup, names::liverGroup};
+    EXPECT_EQ(text(names::stomachButton), "Желудок и 12п");
+    EXPECT_EQ(text(names::intestineButton), "Б. кишечника");
+    EXPECT_EQ(text(names::liverButton), "Б. печени");
     // The three page groups stand on one another in the panel beside the strip.
-    auto *area = find<QWidget>(form, "Panel2");
+    auto *area = control<QWidget>(names::groupPanel);
     ASSERT_NE(area, nullptr);
     for (const QString &g : groups)
-        EXPECT_EQ(find<QWidget>(form, g)->parentWidget(), area) << g.toStdString();
-    auto visible = [&] {
-        QStringList out;
-        for (const QString &g : groups)
-            if (shown(g))
-                out << g;
-        return out;
-    };
-    EXPECT_EQ(visible(), QStringList{names::stomachGroup});
+        EXPECT_EQ(control<QWidget>(g)->parentWidget(), area) << g.toStdString();
+    EXPECT_EQ(visibleGroups(), QStringList{names::stomachGroup});
 
-    press(form, names::liverButton);
-    EXPECT_EQ(visible(), QStringList{names::liverGroup});
-    auto *liver = find<QTabWidget>(form, names::liverGroup);
+    press(names::liverButton);
+    EXPECT_EQ(visibleGroups(), QStringList{names::liverGroup});
+    auto *liver = control<QTabWidget>(names::liverGroup);
     EXPECT_EQ(liver->currentWidget()->objectName(), names::hepatitisPage);
-    liver->setCurrentWidget(find<QWidget>(form, names::alcoholPage));
-    press(form, names::intestineButton);
-    EXPECT_EQ(visible(), QStringList{names::intestineGroup});
-    EXPECT_EQ(find<QTabWidget>(form, names::intestineGroup)->currentWidget()->objectName(), names::enteritisPage);
-    press(form, names::liverButton);
+    liver->setCurrentWidget(control<QWidget>(names::alcoholPage));
+    press(names::intestineButton);
+    EXPECT_EQ(visibleGroups(), QStringList{names::intestineGroup});
+    EXPECT_EQ(control<QTabWidget>(names::intestineGroup)->currentWidget()->objectName(), names::enteritisPage);
+    press(names::liverButton);
     EXPECT_EQ(liver->currentWidget()->objectName(), names::alcoholPage);
-    press(form, names::stomachButton);
-    EXPECT_EQ(visible(), QStringList{names::stomachGroup});
+    press(names::stomachButton);
+    EXPECT_EQ(visibleGroups(), QStringList{names::stomachGroup});
 }
 
 TEST_F(GiScreen, TabCaptionsInOrder)
@@ -75,7 +64,7 @@ TEST_F(GiScreen, TabCaptionsInOrder)
           "Цирроз и застойная печень:"}},
     };
     for (const auto &[group, captions] : expected) {
-        auto *tabs = find<QTabWidget>(form, group);
+        auto *tabs = control<QTabWidget>(group);
         QStringList shownCaptions;
         for (int i = 0; i < tabs->count(); ++i)
             shownCaptions << tabs->tabText(i);
@@ -99,20 +88,19 @@ struct TwoWay {
 std::vector<TwoWay> twoWayPages()
 {
     return {
-        {names::dyspepsiaPage, numbered("ComboBox", 1, 15), names::dyspepsiaCalc, names::dyspepsiaAgain,
+        {names::dyspepsiaPage, pages::Digestive::dyspepsiaFindings, names::dyspepsiaCalc, names::dyspepsiaAgain,
          names::dyspepsiaResult, "Функциональная диспепсия!", "        Язвенная болезнь!"},
-        {names::ulcerPage, numbered("ComboBox", 16, 29), names::ulcerCalc, names::ulcerAgain, names::ulcerResult,
+        {names::ulcerPage, pages::Digestive::ulcerFindings, names::ulcerCalc, names::ulcerAgain, names::ulcerResult,
          "Доброкачественная язва желудка!", "  Злокачественная язва желудка!"},
-        {names::enteritisPage, QStringList{"ComboBox30"} + numbered("ComboBox", 32, 50), names::enteritisCalc,
-         names::enteritisAgain, names::enteritisResult, "         Хронический энтерит!",
-         "Хронический неязвенный колит!"},
-        {names::insufficiencyPage, QStringList{"ComboBox31"} + numbered("ComboBox", 51, 62), names::insufficiencyCalc,
+        {names::enteritisPage, pages::Digestive::enteritisFindings, names::enteritisCalc, names::enteritisAgain,
+         names::enteritisResult, "         Хронический энтерит!", "Хронический неязвенный колит!"},
+        {names::insufficiencyPage, pages::Digestive::insufficiencyFindings, names::insufficiencyCalc,
          names::insufficiencyAgain, names::insufficiencyResult, "   Хронический энтерит!", "Хронический панкреатит!"},
-        {names::dyskinesiaPage, numbered("ComboBox", 63, 72), names::dyskinesiaCalc, names::dyskinesiaAgain,
+        {names::dyskinesiaPage, pages::Digestive::dyskinesiaFindings, names::dyskinesiaCalc, names::dyskinesiaAgain,
          names::dyskinesiaResult, "       Дискинезия!", "Хронический колит!"},
-        {names::hepatitisPage, numbered("ComboBox", 73, 85), names::hepatitisCalc, names::hepatitisAgain,
+        {names::hepatitisPage, pages::Digestive::hepatitisFindings, names::hepatitisCalc, names::hepatitisAgain,
          names::hepatitisResult, "         Аутоимунный гепатит!", "Хронический вирусный гепатит!"},
-        {names::cirrhosisPhasePage, numbered("ComboBox", 86, 107), names::cirrhosisPhaseCalc,
+        {names::cirrhosisPhasePage, pages::Digestive::cirrhosisPhaseFindings, names::cirrhosisPhaseCalc,
          names::cirrhosisPhaseAgain, names::cirrhosisPhaseResult, "  Активная фаза!", "Неактивная фаза!"},
     };
 }
@@ -121,18 +109,18 @@ TEST_F(GiScreen, EachDifferentialNamesTheStrictlyLargerSide)
 {
     for (const TwoWay &p : twoWayPages()) {
         SCOPED_TRACE(p.page.toStdString());
-        showPage(form, p.page);
+        show(p.page);
         ASSERT_EQ(p.selectors.size(), form->findChild<QWidget *>(p.page)->findChildren<QComboBox *>().size());
         auto calculate = [&](std::initializer_list<std::pair<int, int>> choices) {
             for (auto [selector, item] : choices)
-                choose(form, p.selectors[selector], item);
-            press(form, p.calc);
-            const QString text = textOf(form, p.result);
+                choose(p.selectors[selector], item);
+            press(p.calc);
+            const QString written = text(p.result);
             EXPECT_TRUE(shown(p.again));
             EXPECT_FALSE(shown(p.calc));
-            press(form, p.again);
-            EXPECT_EQ(textOf(form, p.result), QString());
-            return text;
+            press(p.again);
+            EXPECT_EQ(text(p.result), QString());
+            return written;
         };
         EXPECT_EQ(calculate({}), QString()) << "nothing chosen";
         EXPECT_EQ(calculate({{0, 0}}), p.first);
@@ -141,13 +129,13 @@ TEST_F(GiScreen, EachDifferentialNamesTheStrictlyLargerSide)
         EXPECT_EQ(calculate({{0, 1}, {1, 0}, {2, 1}}), p.second);
         // Every selector's first item, then its second: only the last counts.
         for (int i = 0; i < p.selectors.size(); ++i)
-            choose(form, p.selectors[i], 1);
-        choose(form, p.selectors.last(), 0);
+            choose(p.selectors[i], 1);
+        choose(p.selectors.last(), 0);
         for (int i = 0; i < p.selectors.size() - 1; ++i)
-            choose(form, p.selectors[i], 0);
-        press(form, p.calc);
-        EXPECT_EQ(textOf(form, p.result), p.first);
-        press(form, p.again);
+            choose(p.selectors[i], 0);
+        press(p.calc);
+        EXPECT_EQ(text(p.result), p.first);
+        press(p.again);
     }
     EXPECT_TRUE(catcher.messages.isEmpty());
 }
@@ -156,45 +144,45 @@ TEST_F(GiScreen, VotesOfOnePageNeverReachAnother)
 {
     // Three first items on the dyspepsia page decide nothing on the ulcer
     // page, nor on a page of another group.
-    for (const char *s : {"ComboBox1", "ComboBox2", "ComboBox3"})
-        choose(form, s, 0);
-    showPage(form, names::ulcerPage);
-    press(form, names::ulcerCalc);
-    EXPECT_EQ(textOf(form, names::ulcerResult), QString());
-    showPage(form, names::hepatitisPage);
-    choose(form, "ComboBox73", 1);
-    press(form, names::hepatitisCalc);
-    EXPECT_EQ(textOf(form, names::hepatitisResult), "Хронический вирусный гепатит!");
-    showPage(form, names::dyspepsiaPage);
-    press(form, names::dyspepsiaCalc);
-    EXPECT_EQ(textOf(form, names::dyspepsiaResult), "Функциональная диспепсия!");
+    for (const QString &s : {names::dailyPainRhythm, names::seasonalPain, names::perennialPainRhythm})
+        choose(s, 0);
+    show(names::ulcerPage);
+    press(names::ulcerCalc);
+    EXPECT_EQ(text(names::ulcerResult), QString());
+    show(names::hepatitisPage);
+    choose(names::hepatitisSex, 1);
+    press(names::hepatitisCalc);
+    EXPECT_EQ(text(names::hepatitisResult), "Хронический вирусный гепатит!");
+    show(names::dyspepsiaPage);
+    press(names::dyspepsiaCalc);
+    EXPECT_EQ(text(names::dyspepsiaResult), "Функциональная диспепсия!");
 }
 
 TEST_F(GiScreen, ChoicesWhileAResultShowsAreGoneAfterAgain)
 {
-    choose(form, "ComboBox1", 1);
-    press(form, names::dyspepsiaCalc);
-    EXPECT_EQ(textOf(form, names::dyspepsiaResult), "        Язвенная болезнь!");
-    choose(form, "ComboBox2", 0);
-    choose(form, "ComboBox3", 0);
-    press(form, names::dyspepsiaAgain);
-    EXPECT_EQ(textOf(form, "ComboBox2"), "Сезонность боли:");
-    EXPECT_EQ(find<QComboBox>(form, "ComboBox2")->currentIndex(), -1);
-    press(form, names::dyspepsiaCalc);
-    EXPECT_EQ(textOf(form, names::dyspepsiaResult), QString());
+    choose(names::dailyPainRhythm, 1);
+    press(names::dyspepsiaCalc);
+    EXPECT_EQ(text(names::dyspepsiaResult), "        Язвенная болезнь!");
+    choose(names::seasonalPain, 0);
+    choose(names::perennialPainRhythm, 0);
+    press(names::dyspepsiaAgain);
+    EXPECT_EQ(text(names::seasonalPain), "Сезонность боли:");
+    EXPECT_EQ(control<QComboBox>(names::seasonalPain)->currentIndex(), -1);
+    press(names::dyspepsiaCalc);
+    EXPECT_EQ(text(names::dyspepsiaResult), QString());
 }
 
 TEST_F(GiScreen, TypingAnItemsExactTextChoosesIt)
 {
-    type(form, "ComboBox1", "Да");
-    type(form, "ComboBox2", "да");
-    press(form, names::dyspepsiaCalc);
-    EXPECT_EQ(textOf(form, names::dyspepsiaResult), "        Язвенная болезнь!");
-    press(form, names::dyspepsiaAgain);
-    choose(form, "ComboBox1", 0);
-    type(form, "ComboBox1", "Нет!"); // no item: the earlier choice is dropped
-    press(form, names::dyspepsiaCalc);
-    EXPECT_EQ(textOf(form, names::dyspepsiaResult), QString());
+    type(names::dailyPainRhythm, "Да");
+    type(names::seasonalPain, "да");
+    press(names::dyspepsiaCalc);
+    EXPECT_EQ(text(names::dyspepsiaResult), "        Язвенная болезнь!");
+    press(names::dyspepsiaAgain);
+    choose(names::dailyPainRhythm, 0);
+    type(names::dailyPainRhythm, "Нет!"); // no item: the earlier choice is dropped
+    press(names::dyspepsiaCalc);
+    EXPECT_EQ(text(names::dyspepsiaResult), QString());
 }
 
 TEST_F(GiScreen, AgainRestoresPromptsThatDifferFromTheStartOnes)
@@ -213,30 +201,29 @@ TEST_F(GiScreen, AgainRestoresPromptsThatDifferFromTheStartOnes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.selector.toStdString());
-        showPage(form, c.page);
-        EXPECT_EQ(textOf(form, c.selector), c.atStart);
-        choose(form, c.selector, 0);
-        press(form, c.calc);
-        press(form, c.again);
-        EXPECT_EQ(textOf(form, c.selector), c.afterAgain);
-        EXPECT_EQ(find<QComboBox>(form, c.selector)->currentIndex(), -1);
+        show(c.page);
+        EXPECT_EQ(text(c.selector), c.atStart);
+        choose(c.selector, 0);
+        press(c.calc);
+        press(c.again);
+        EXPECT_EQ(text(c.selector), c.afterAgain);
+        EXPECT_EQ(control<QComboBox>(c.selector)->currentIndex(), -1);
     }
 }
 
 TEST_F(GiScreen, ResultsAndChoicesSurviveSwitchingGroupsAndReopening)
 {
-    choose(form, "ComboBox1", 0);
-    press(form, names::dyspepsiaCalc);
-    press(form, names::liverButton);
-    choose(form, "ComboBox73", 0);
-    form->close();
-    form = open(Screen::digestive);
+    choose(names::dailyPainRhythm, 0);
+    press(names::dyspepsiaCalc);
+    press(names::liverButton);
+    choose(names::hepatitisSex, 0);
+    reopen();
     EXPECT_TRUE(shown(names::liverGroup));
-    EXPECT_EQ(textOf(form, "ComboBox73"), "Женщины");
-    press(form, names::stomachButton);
-    EXPECT_EQ(textOf(form, names::dyspepsiaResult), "Функциональная диспепсия!");
+    EXPECT_EQ(text(names::hepatitisSex), "Женщины");
+    press(names::stomachButton);
+    EXPECT_EQ(text(names::dyspepsiaResult), "Функциональная диспепсия!");
     EXPECT_TRUE(shown(names::dyspepsiaAgain));
-    EXPECT_EQ(textOf(form, "ComboBox1"), "Нет");
+    EXPECT_EQ(text(names::dailyPainRhythm), "Нет");
 }
 
 // ---------------------------------------------------------------------------
@@ -249,25 +236,22 @@ const QColor kGreenText{0, 128, 0};
 
 class AlcoholPage : public GiScreen {
 protected:
-    void SetUp() override { showPage(form, names::alcoholPage); }
+    void SetUp() override { show(names::alcoholPage); }
     void tickAll(const QStringList &boxes)
     {
         for (const QString &b : boxes)
-            tick(form, b);
+            tick(b);
     }
-    QColor scoreColour() const
-    {
-        return find<QLabel>(form, names::alcoholScore)->palette().color(QPalette::WindowText);
-    }
-    QString score() const { return textOf(form, names::alcoholScore); }
-    QString verdict() const { return textOf(form, names::alcoholVerdict); }
+    QColor scoreColour() const { return control<QLabel>(names::alcoholScore)->palette().color(QPalette::WindowText); }
+    QString score() const { return text(names::alcoholScore); }
+    QString verdict() const { return text(names::alcoholVerdict); }
 };
 
 TEST_F(AlcoholPage, NothingTickedIsZeroInGreen)
 {
     EXPECT_EQ(score(), QString());
     EXPECT_EQ(verdict(), QString());
-    press(form, names::alcoholCalc);
+    press(names::alcoholCalc);
     EXPECT_EQ(score(), "0");
     EXPECT_EQ(scoreColour(), kGreenText);
     EXPECT_EQ(verdict(), kNoAbuse);
@@ -308,18 +292,18 @@ TEST_F(AlcoholPage, TicksSumToTenthsAndTwelveFourIsAbuse)
          "12,5",
          true},
         {{names::hyperhidrosis, names::hypertension}, "0,6", false},
-        {numbered("CheckBox", 1, 17), "23,7", true},
+        {alcoholSignBoxes, "23,7", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.score.toStdString());
         tickAll(c.boxes);
-        press(form, names::alcoholCalc);
+        press(names::alcoholCalc);
         EXPECT_EQ(score(), c.score);
         EXPECT_EQ(verdict(), c.abuse ? kAbuse : kNoAbuse);
         EXPECT_EQ(scoreColour(), c.abuse ? kRedText : kGreenText);
-        press(form, names::alcoholAgain);
-        for (const QString &box : numbered("CheckBox", 1, 17))
-            EXPECT_FALSE(find<QCheckBox>(form, box)->isChecked()) << box.toStdString();
+        press(names::alcoholAgain);
+        for (const QString &box : alcoholSignBoxes)
+            EXPECT_FALSE(control<QCheckBox>(box)->isChecked()) << box.toStdString();
         EXPECT_EQ(score(), QString());
         EXPECT_EQ(verdict(), QString());
     }
@@ -327,23 +311,22 @@ TEST_F(AlcoholPage, TicksSumToTenthsAndTwelveFourIsAbuse)
 
 TEST_F(AlcoholPage, CaptionsOfTheSignsAndFields)
 {
-    EXPECT_EQ(find<QCheckBox>(form, names::facialHyperaemia)->text(),
+    EXPECT_EQ(control<QCheckBox>(names::facialHyperaemia)->text(),
               "Гиперемия лица с сетью расширенных кожных капилляров:");
-    EXPECT_EQ(find<QCheckBox>(form, names::conjunctivalCongestion)->text(), "Венозное полнокровие конъюктивы:");
-    EXPECT_EQ(textOf(form, "Label16"), "Содержание в крови у-глютамилтранспептидазы (ЕД\\л):");
-    EXPECT_EQ(textOf(form, "Label19"), "Средний корпускулярный объем эритроцитов (мкм*3)");
-    EXPECT_EQ(textOf(form, "GroupBox14"), "Клинические признаки и лабораторные тесты:");
-    EXPECT_EQ(textOf(form, "GroupBox15"), "Заключение:");
+    EXPECT_EQ(control<QCheckBox>(names::conjunctivalCongestion)->text(), "Венозное полнокровие конъюктивы:");
+    EXPECT_EQ(text(names::gammaGtCaption), "Содержание в крови у-глютамилтранспептидазы (ЕД\\л):");
+    EXPECT_EQ(text(names::meanCellVolumeCaption), "Средний корпускулярный объем эритроцитов (мкм*3)");
+    EXPECT_EQ(text(names::alcoholSigns), "Клинические признаки и лабораторные тесты:");
+    EXPECT_EQ(text(names::alcoholResultGroup), "Заключение:");
 }
 
-class AlcoholLabs : public BothSeparators {
+class AlcoholLabs : public BothSeparators, protected pages::Digestive {
 protected:
-    QDialog *form = open(Screen::digestive);
     MessageCatcher catcher;
     void SetUp() override
     {
         BothSeparators::SetUp();
-        showPage(form, names::alcoholPage);
+        show(names::alcoholPage);
     }
 };
 
@@ -368,13 +351,13 @@ TEST_P(AlcoholLabs, LaboratoryValuesAddTheirTerms)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.score.toStdString());
         for (const QString &b : c.boxes)
-            tick(form, b);
-        type(form, c.field, num(c.value));
-        press(form, names::alcoholCalc);
-        EXPECT_EQ(textOf(form, names::alcoholScore), num(c.score));
-        EXPECT_EQ(textOf(form, names::alcoholVerdict), c.abuse ? kAbuse : kNoAbuse);
-        press(form, names::alcoholAgain);
-        EXPECT_EQ(textOf(form, c.field), QString());
+            tick(b);
+        type(c.field, num(c.value));
+        press(names::alcoholCalc);
+        EXPECT_EQ(text(names::alcoholScore), num(c.score));
+        EXPECT_EQ(text(names::alcoholVerdict), c.abuse ? kAbuse : kNoAbuse);
+        press(names::alcoholAgain);
+        EXPECT_EQ(text(c.field), QString());
     }
     EXPECT_TRUE(catcher.messages.isEmpty()) << catcher.messages.join("|").toStdString();
 }
@@ -382,29 +365,29 @@ TEST_P(AlcoholLabs, LaboratoryValuesAddTheirTerms)
 TEST_P(AlcoholLabs, ABadFieldChangesNothingAndTheCorrectedOneCalculates)
 {
     // Tick and score from an earlier result are kept as they were.
-    tick(form, names::coatedTongue);
-    type(form, names::gammaGt, "100");
+    tick(names::coatedTongue);
+    type(names::gammaGt, "100");
     const QString otherSeparator = sep() == u',' ? "90.5" : "90,5";
     for (const QString &bad : {otherSeparator, QString("abc"), QString("inf"), QString("nan"), QString(" ")}) {
         SCOPED_TRACE(bad.toStdString());
         catcher.messages.clear();
-        type(form, names::meanCellVolume, bad);
-        press(form, names::alcoholCalc);
+        type(names::meanCellVolume, bad);
+        press(names::alcoholCalc);
         EXPECT_EQ(catcher.messages, QStringList{"'" + bad + "' is not a valid floating point value."});
-        EXPECT_FALSE(find<QPushButton>(form, names::alcoholCalc)->isHidden());
-        EXPECT_TRUE(find<QPushButton>(form, names::alcoholAgain)->isHidden());
-        EXPECT_TRUE(find<QCheckBox>(form, names::coatedTongue)->isChecked());
-        EXPECT_EQ(textOf(form, names::gammaGt), "100");
-        EXPECT_EQ(textOf(form, names::meanCellVolume), bad);
-        EXPECT_EQ(textOf(form, names::alcoholScore), QString());
-        EXPECT_EQ(textOf(form, names::alcoholVerdict), QString());
+        EXPECT_FALSE(control<QPushButton>(names::alcoholCalc)->isHidden());
+        EXPECT_TRUE(control<QPushButton>(names::alcoholAgain)->isHidden());
+        EXPECT_TRUE(control<QCheckBox>(names::coatedTongue)->isChecked());
+        EXPECT_EQ(text(names::gammaGt), "100");
+        EXPECT_EQ(text(names::meanCellVolume), bad);
+        EXPECT_EQ(text(names::alcoholScore), QString());
+        EXPECT_EQ(text(names::alcoholVerdict), QString());
     }
     catcher.messages.clear();
-    type(form, names::meanCellVolume, num("90,5"));
-    press(form, names::alcoholCalc);
+    type(names::meanCellVolume, num("90,5"));
+    press(names::alcoholCalc);
     EXPECT_TRUE(catcher.messages.isEmpty());
-    EXPECT_EQ(textOf(form, names::alcoholScore), num("10,83")); // 3.8 + 1.6 + 5.43
-    EXPECT_EQ(textOf(form, names::alcoholVerdict), kNoAbuse);
+    EXPECT_EQ(text(names::alcoholScore), num("10,83")); // 3.8 + 1.6 + 5.43
+    EXPECT_EQ(text(names::alcoholVerdict), kNoAbuse);
 }
 TES_BOTH_SEPARATORS(AlcoholLabs);
 
@@ -413,18 +396,18 @@ TES_BOTH_SEPARATORS(AlcoholLabs);
 
 class CongestivePage : public GiScreen {
 protected:
-    void SetUp() override { showPage(form, names::congestivePage); }
-    const QStringList selectors = numbered("ComboBox", 108, 123);
+    void SetUp() override { show(names::congestivePage); }
+    const QStringList selectors = congestiveFindings;
     // `firsts` first items, then second items, from the first selector on.
     void vote(int firsts, int seconds)
     {
         for (int i = 0; i < firsts + seconds; ++i)
-            choose(form, selectors[i], i < firsts ? 0 : 1);
+            choose(selectors[i], i < firsts ? 0 : 1);
     }
     QStringList panel() const
     {
-        return {textOf(form, names::cirrhosisShare), textOf(form, names::congestiveShare),
-                QString::number(barOf(form, names::cirrhosisBar)), QString::number(barOf(form, names::congestiveBar))};
+        return {text(names::cirrhosisShare), text(names::congestiveShare), QString::number(bar(names::cirrhosisBar)),
+                QString::number(bar(names::congestiveBar))};
     }
 };
 
@@ -444,13 +427,13 @@ TEST_F(CongestivePage, SharesAreTruncated)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.firsts);
         vote(c.firsts, c.seconds);
-        press(form, names::congestiveCalc);
-        EXPECT_EQ(textOf(form, names::congestiveResult), c.conclusion);
+        press(names::congestiveCalc);
+        EXPECT_EQ(text(names::congestiveResult), c.conclusion);
         EXPECT_EQ(panel(), c.panel);
-        press(form, names::congestiveAgain);
+        press(names::congestiveAgain);
         EXPECT_EQ(panel(), QStringList({"", "", "0", "0"}));
-        EXPECT_EQ(textOf(form, names::congestiveResult), QString());
-        EXPECT_EQ(textOf(form, "ComboBox116"), "\"Сосудистые звездочки\", \"печеночные ладони\":");
+        EXPECT_EQ(text(names::congestiveResult), QString());
+        EXPECT_EQ(text(names::spiderNaeviPalms), "\"Сосудистые звездочки\", \"печеночные ладони\":");
     }
     EXPECT_TRUE(catcher.messages.isEmpty());
 }
@@ -458,28 +441,28 @@ TEST_F(CongestivePage, SharesAreTruncated)
 TEST_F(CongestivePage, AnEmptyTallyShowsTheInvalidOperationAndKeepsThePanel)
 {
     vote(1, 2);
-    press(form, names::congestiveCalc);
-    press(form, names::congestiveAgain);
-    press(form, names::congestiveCalc); // the prompts are back: nothing counts
+    press(names::congestiveCalc);
+    press(names::congestiveAgain);
+    press(names::congestiveCalc); // the prompts are back: nothing counts
     EXPECT_EQ(catcher.messages, QStringList{"Invalid floating point operation."});
-    EXPECT_FALSE(find<QPushButton>(form, names::congestiveCalc)->isHidden());
-    EXPECT_TRUE(find<QPushButton>(form, names::congestiveAgain)->isHidden());
+    EXPECT_FALSE(control<QPushButton>(names::congestiveCalc)->isHidden());
+    EXPECT_TRUE(control<QPushButton>(names::congestiveAgain)->isHidden());
     EXPECT_EQ(panel(), QStringList({"", "", "0", "0"}));
-    EXPECT_EQ(textOf(form, names::congestiveResult), QString());
+    EXPECT_EQ(text(names::congestiveResult), QString());
 }
 
 TEST_F(CongestivePage, OtherPagesVotesNeverCountHere)
 {
-    showPage(form, names::cirrhosisPhasePage);
-    choose(form, "ComboBox86", 0);
-    showPage(form, names::congestivePage);
-    choose(form, "ComboBox108", 1);
-    press(form, names::congestiveCalc);
-    EXPECT_EQ(textOf(form, names::congestiveResult), "Застойная печень!");
+    show(names::cirrhosisPhasePage);
+    choose(names::cirrhosisCourse, 0);
+    show(names::congestivePage);
+    choose(names::rightUpperQuadrantPain, 1);
+    press(names::congestiveCalc);
+    EXPECT_EQ(text(names::congestiveResult), "Застойная печень!");
     EXPECT_EQ(panel(), QStringList({"0", "100", "0", "100"}));
-    EXPECT_EQ(textOf(form, "GroupBox18"), "Процентное соотношение:");
-    EXPECT_EQ(textOf(form, "Label24"), "Цирроз печени:");
-    EXPECT_EQ(textOf(form, "Label25"), "Застойная печень:");
+    EXPECT_EQ(text(names::congestiveSharesGroup), "Процентное соотношение:");
+    EXPECT_EQ(text(names::cirrhosisShareCaption), "Цирроз печени:");
+    EXPECT_EQ(text(names::congestiveShareCaption), "Застойная печень:");
 }
 
 } // namespace

@@ -405,7 +405,7 @@ void typeAndPress(QWidget *root, const QString &button, const Fields &fields)
 {
     QWidget *host = hostOf(root, button);
     ASSERT_NE(host, nullptr);
-    auto *tabs = find<QTabWidget>(root, "PageControl3");
+    auto *tabs = find<QTabWidget>(root, names::converterPages);
     ASSERT_NE(tabs, nullptr);
     if (tabs->indexOf(host) >= 0)
         showPage(root, host);
@@ -429,18 +429,18 @@ TEST(InfusionRatesPage, LayoutOfTheConverters)
     InfusionPage p;
     EXPECT_EQ(textOf(&p.page, "infusionHeading"), "Расчет скорости инфузии:");
 
-    auto *tabs = find<QTabWidget>(&p.page, "PageControl3");
+    auto *tabs = find<QTabWidget>(&p.page, names::converterPages);
     ASSERT_NE(tabs, nullptr);
-    const std::vector<std::pair<QString, QString>> pages = {{"TabSheet7", "мкг\\кг\\мин"},
-                                                            {"TabSheet8", "мг\\кг\\час"},
-                                                            {"TabSheet9", "мг\\мин"},
-                                                            {"TabSheet10", "г\\час"}};
+    const std::vector<std::pair<QString, QString>> pages = {{names::mcgKgMinPage, "мкг\\кг\\мин"},
+                                                            {names::mgKgHourPage, "мг\\кг\\час"},
+                                                            {names::mgMinPage, "мг\\мин"},
+                                                            {names::gHourPage, "г\\час"}};
     ASSERT_EQ(tabs->count(), static_cast<int>(pages.size()));
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_EQ(tabs->widget(i)->objectName(), pages[i].first);
         EXPECT_EQ(tabs->tabText(i), pages[i].second);
     }
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabSheet7");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), names::mcgKgMinPage);
 
     // Each converter: where it sits, and its fields with their captions.
     struct Place {
@@ -451,38 +451,38 @@ TEST(InfusionRatesPage, LayoutOfTheConverters)
     };
     const Place places[] = {
         {names::mcgKgMinCount,
-         "TabSheet7",
+         names::mcgKgMinPage,
          "",
          {{names::mcgKgMinRate, "Скорость инфузии в мкг\\кг\\мин:"},
           {names::mcgKgMinDrugMg, "Количество мг в растворе:"},
           {names::mcgKgMinSolventMl, "Объем растворителя в мл.:"},
           {names::mcgKgMinWeight, "Масса тела:"}}},
         {names::mgKgHourCount,
-         "TabSheet8",
+         names::mgKgHourPage,
          "",
          {{names::mgKgHourRate, "Скорость инфузии в мг\\кг\\час:"},
           {names::mgKgHourDrugMg, "Количество мг в растворе:"},
           {names::mgKgHourSolventMl, "Объем растворителя в мл.:"},
           {names::mgKgHourWeight, "Масса тела:"}}},
         {names::mgMinCount,
-         "TabSheet9",
+         names::mgMinPage,
          "",
          {{names::mgMinRate, "Скорость инфузии в мг\\мин:"},
           {names::mgMinDrugMg, "Количество мг в растворе:"},
           {names::mgMinSolventMl, "Объем растворителя в мл.:"}}},
         {names::gHourCount,
-         "TabSheet10",
+         names::gHourPage,
          "",
          {{names::gHourRate, "Скорость инфузии в г\\час:"},
           {names::gHourDrugG, "Количество гр. в растворе:"},
           {names::gHourSolventMl, "Объем растворителя в мл.:"}}},
         {names::volumeCount,
-         "BitBtn4Frame",
+         names::volumeCount + "Frame",
          "Расчет скорости из объема и времени ",
          {{names::volumeMl, "Сколько требуется прокапать р-ра в мл.:"},
           {names::volumeHours, "За сколько часов необходимо прокапать: "}}},
         {names::doseCount,
-         "BitBtn8Frame",
+         names::doseCount + "Frame",
          "Расчет скорости и кол-ва вещества:",
          {{names::doseMgMin, "Доза в мг\\мин:"},
           {names::doseMinutes, "Время операции в минутах:"},
@@ -579,21 +579,22 @@ TEST(InfusionRatesOnForm12, ConvertersWorkOnTheCalculatorsScreen)
     LocaleScope locale(kSeparators[0].locale);
     MessageCatcher catcher;
     QWidget *form = &screens().calculators();
-    auto *pageControl1 = find<QTabWidget>(form, "PageControl1");
-    auto *tabSheet2 = find<QWidget>(form, "TabSheet2");
+    auto *pageControl1 = find<QTabWidget>(form, names::pages);
+    auto *tabSheet2 = find<QWidget>(form, names::infusionRatesPage);
     ASSERT_NE(pageControl1, nullptr);
     ASSERT_NE(tabSheet2, nullptr);
     EXPECT_EQ(pageControl1->tabText(pageControl1->indexOf(tabSheet2)), "Расчет инфузии:");
 
     // Every control of the converters is on that page, and its name is
     // nowhere else on the screen (the screen has one Memo1).
-    QStringList names = {"PageControl3", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10", names::rateLines};
+    QStringList controls = {names::converterPages, names::mcgKgMinPage, names::mgKgHourPage,
+                            names::mgMinPage,      names::gHourPage,    names::rateLines};
     for (const InfusionConverter &c : calculators::infusionConverters()) {
-        names << c.button;
+        controls << c.button;
         for (const calculators::InfusionInput &input : c.inputs)
-            names << input.field;
+            controls << input.field;
     }
-    for (const QString &name : names) {
+    for (const QString &name : controls) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(form->findChildren<QWidget *>(name).size(), 1);
         EXPECT_NE(tabSheet2->findChild<QWidget *>(name), nullptr);
@@ -610,7 +611,7 @@ TEST(InfusionRatesOnForm12, ConvertersWorkOnTheCalculatorsScreen)
     for (const auto &[field, value] : goodFields().at(names::mgMinCount))
         find<QLineEdit>(tabSheet2, field)->clear();
     memoOf(tabSheet2)->clear();
-    find<QTabWidget>(tabSheet2, "PageControl3")->setCurrentIndex(0);
+    find<QTabWidget>(tabSheet2, names::converterPages)->setCurrentIndex(0);
     pageControl1->setCurrentIndex(shownPage);
 }
 

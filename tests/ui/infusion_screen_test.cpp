@@ -52,16 +52,16 @@ TEST_F(Infusion, ScreenWithItsFourPages)
     EXPECT_EQ(form->size(), QSize(1016, 701));
     auto *tabs = find<QTabWidget>(form, names::pages);
     ASSERT_NE(tabs, nullptr);
-    const std::pair<const char *, const char *> pages[] = {{"TabSheet1", "Номограмма Редфорда:"},
-                                                           {"TabSheet2", "Расчет объма инфузии при ожогах:"},
-                                                           {"TabSheet4", "Возмещение кровопотери:"},
-                                                           {"TabSheet3", "Парентеральное питание:"}};
+    const std::pair<QString, const char *> pages[] = {{names::redfordPage, "Номограмма Редфорда:"},
+                                                      {names::burnsPage, "Расчет объма инфузии при ожогах:"},
+                                                      {names::bloodLossPage, "Возмещение кровопотери:"},
+                                                      {names::nutritionPage, "Парентеральное питание:"}};
     ASSERT_EQ(tabs->count(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(tabs->widget(i)->objectName(), pages[i].first);
         EXPECT_EQ(tabs->tabText(i), pages[i].second);
     }
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabSheet1");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), names::redfordPage);
 }
 
 // ---------------------------------------------------------------------------
@@ -394,7 +394,7 @@ TEST_F(Infusion, EverythingSurvivesClosingAndReopening)
 
     QDialog *again = open(Screen::infusion);
     ASSERT_EQ(again, form);
-    EXPECT_EQ(find<QTabWidget>(form, names::pages)->currentWidget()->objectName(), "TabSheet4");
+    EXPECT_EQ(find<QTabWidget>(form, names::pages)->currentWidget()->objectName(), names::bloodLossPage);
     EXPECT_EQ(lines(names::shockIndexLines),
               (QStringList{"Индекс Альговера - 0,5; Норма", "Восполнение кристаллоидными растворами в V=0,00л."}));
     EXPECT_EQ(text(names::darrowDay), "2020");

@@ -2,6 +2,7 @@
 // focused control marked, Enter and Space pressing buttons, the Calculate /
 // Again cycle handing the focus on, reference items read without a mouse.
 
+#include "app/app_names.h"
 #include "app/main_menu.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/hoverlist.h"
@@ -345,8 +346,9 @@ TEST(Keyboard, MainMenuTabGoesAlongTheRowsAsRead)
     QApplication::processEvents();
     // The section buttons' row left to right, then the row under the
     // description box: the finder, About, exit; then round again.
-    const QStringList expected = {"BitBtn7", "BitBtn1", "BitBtn2",    "BitBtn4", "BitBtn5",  "BitBtn3",
-                                  "BitBtn6", "BitBtn8", "BitBtnFind", "BitBtn9", "BitBtn10", "BitBtn7"};
+    namespace m = names::menu;
+    const QStringList expected = {m::nervous, m::respiratory, m::cardiovascular, m::urinary, m::digestive, m::infusion,
+                                  m::scales,  m::calculators, m::finder,         m::about,   m::exit,      m::nervous};
     find<QWidget>(menu, expected.front())->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
     while (visited.size() < expected.size()) {

@@ -8,7 +8,7 @@
 #include "app/screen_table.h"
 #include "framework/widgets/shape.h"
 #include "framework/widgets/textbox.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/pages/main_menu.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,11 +20,10 @@
 namespace tes::test {
 namespace {
 
-class MainMenu : public ::testing::Test {
-protected:
-    TForm1 *menu = screens().form1.get();
-    QPlainTextEdit *box = find<QPlainTextEdit>(menu, "Memo1");
+namespace m = names::menu;
 
+class MainMenu : public ::testing::Test, protected pages::MainMenu {
+protected:
     void SetUp() override
     {
         QCursor::setPos(-100, -100); // the mouse is nowhere near the menu when it shows
@@ -32,21 +31,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     }
     void TearDown() override { menu->hide(); }
-
-    void moveOver(const QString &name, QPoint at = {30, 30})
-    {
-        auto *w = find<QWidget>(menu, name);
-        QTest::mouseMove(w, at);
-        QApplication::processEvents();
-    }
-    QStringList window() const { return linesOf(box).mid(0, 8); }
-    QStringList block(int first, int count) const
-    {
-        QStringList out = mainMenuStore().mid(first, count);
-        while (out.size() < 8)
-            out << QString();
-        return out;
-    }
 };
 
 TEST_F(MainMenu, WindowAndButtons)
@@ -54,10 +38,10 @@ TEST_F(MainMenu, WindowAndButtons)
     EXPECT_EQ(menu->windowTitle(), "Tesmaryn 1.0.3");
     EXPECT_EQ(menu->size(), QSize(807, 480));
     EXPECT_FALSE(menu->windowFlags() & Qt::WindowCloseButtonHint);
-    for (int i = 1; i <= 10; ++i)
-        EXPECT_NE(menu->findChild<QPushButton *>(QStringLiteral("BitBtn%1").arg(i)), nullptr) << i;
-    EXPECT_EQ(linesOf(box), QStringList(13, QString()));
-    const QStringList store = linesOf(find<QPlainTextEdit>(menu, "Memo2"));
+    for (const QString &button : buttons)
+        EXPECT_NE(menu->findChild<QPushButton *>(button), nullptr) << button.toStdString();
+    EXPECT_EQ(descriptionLines(), QStringList(13, QString()));
+    const QStringList store = linesOf(find<QPlainTextEdit>(menu, m::descriptions));
     EXPECT_EQ(store.size(), 54);
     EXPECT_EQ(store[0], QString(49, u' ') + "Диагностика заболеваний ЦНС.");
     EXPECT_EQ(store[41], "2. Аpache 2-3");
@@ -66,68 +50,67 @@ TEST_F(MainMenu, WindowAndButtons)
 TEST_F(MainMenu, HoverShowsEachButtonsBlock)
 {
     const std::vector<std::tuple<QString, int, int>> cases = {
-        {"BitBtn7", 0, 8},  {"BitBtn1", 9, 5},  {"BitBtn2", 15, 4}, {"BitBtn4", 20, 5}, {"BitBtn5", 26, 5},
-        {"BitBtn3", 32, 5}, {"BitBtn6", 38, 5}, {"BitBtn8", 44, 4}, {"BitBtn9", 49, 5},
+        {m::nervous, 0, 8},  {m::respiratory, 9, 5},  {m::cardiovascular, 15, 4},
+        {m::urinary, 20, 5}, {m::digestive, 26, 5},   {m::infusion, 32, 5},
+        {m::scales, 38, 5},  {m::calculators, 44, 4}, {m::about, 49, 5},
     };
     for (const auto &[button, first, count] : cases) {
-        moveOver("Shape1", {5, 5});
-        EXPECT_EQ(window(), QStringList(8, QString()));
+        moveOver(m::banner, {5, 5});
+        EXPECT_EQ(description(), QStringList(8, QString()));
         moveOver(button);
-        EXPECT_EQ(window(), block(first, count)) << button.toStdString();
+        EXPECT_EQ(description(), block(first, count)) << button.toStdString();
     }
 }
 
 TEST_F(MainMenu, FinderButtonDescribesItselfLikeTheOthers)
 {
-    moveOver("BitBtn9");
-    moveOver("BitBtnFind");
+    moveOver(m::about);
+    moveOver(m::finder);
     QStringList expected(8, QString());
     expected[0] = "Быстрый поиск страницы, шкалы или показателя (Ctrl+K).";
-    EXPECT_EQ(window(), expected);
+    EXPECT_EQ(description(), expected);
     // Keyboard order, as read: the finder's button, then About.
-    EXPECT_EQ(find<QWidget>(menu, "BitBtnFind")->nextInFocusChain(), find<QWidget>(menu, "BitBtn9"));
+    EXPECT_EQ(find<QWidget>(menu, m::finder)->nextInFocusChain(), find<QWidget>(menu, m::about));
 }
 
 TEST_F(MainMenu, BannerClearsAndTheNextButtonShows)
 {
-    moveOver("BitBtn7");
-    EXPECT_EQ(window(), block(0, 8));
-    moveOver("Shape1", {5, 5});
-    EXPECT_EQ(window(), QStringList(8, QString()));
-    moveOver("BitBtn1");
-    EXPECT_EQ(window(), block(9, 5));
-    EXPECT_EQ(window().mid(5), QStringList(3, QString()));
+    moveOver(m::nervous);
+    EXPECT_EQ(description(), block(0, 8));
+    moveOver(m::banner, {5, 5});
+    EXPECT_EQ(description(), QStringList(8, QString()));
+    moveOver(m::respiratory);
+    EXPECT_EQ(description(), block(9, 5));
+    EXPECT_EQ(description().mid(5), QStringList(3, QString()));
 }
 
 TEST_F(MainMenu, PassingStraightToTheNextButtonShowsItsDescription)
 {
-    moveOver("BitBtn7");
-    moveOver("BitBtn1"); // without crossing the banner
-    EXPECT_EQ(window(), block(9, 5));
-    moveOver("BitBtn1", {20, 20});
-    EXPECT_EQ(window(), block(9, 5));
+    moveOver(m::nervous);
+    moveOver(m::respiratory); // without crossing the banner
+    EXPECT_EQ(description(), block(9, 5));
+    moveOver(m::respiratory, {20, 20});
+    EXPECT_EQ(description(), block(9, 5));
 }
 
 TEST_F(MainMenu, DescriptionStaysOverTheBoxAndGoesOverTheBareWindow)
 {
-    moveOver("BitBtn6");
-    moveOver("Memo1", {100, 100});
-    moveOver("Shape2", {3, 3});
-    moveOver("BitBtn10");
-    EXPECT_EQ(window(), block(38, 5));
-    QTest::mouseMove(menu, {5, 470});
-    QApplication::processEvents();
-    EXPECT_EQ(window(), QStringList(8, QString()));
+    moveOver(m::scales);
+    moveOver(m::description, {100, 100});
+    moveOver(m::descriptionFrame, {3, 3});
+    moveOver(m::exit);
+    EXPECT_EQ(description(), block(38, 5));
+    moveOverWindow({5, 470});
+    EXPECT_EQ(description(), QStringList(8, QString()));
 }
 
 TEST_F(MainMenu, BannerLightsUpUnderTheMouseAndTurnsNavyOverTheWindow)
 {
-    auto *banner = find<Shape>(menu, "Shape1");
+    auto *banner = find<Shape>(menu, m::banner);
     EXPECT_EQ(banner->colour(), QColor(0, 0, 128));
-    moveOver("Shape1", {5, 5});
+    moveOver(m::banner, {5, 5});
     EXPECT_NE(banner->colour(), QColor(0, 0, 128));
-    QTest::mouseMove(menu, {5, 470});
-    QApplication::processEvents();
+    moveOverWindow({5, 470});
     EXPECT_EQ(banner->colour(), QColor(0, 0, 128));
 }
 
@@ -135,22 +118,22 @@ TEST_F(MainMenu, OnlyTheExitButtonCloses)
 {
     EXPECT_FALSE(menu->close());
     EXPECT_TRUE(menu->isVisible());
-    press(menu, "BitBtn10");
+    press(m::exit);
     EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(MainMenu, ButtonsOpenTheirScreensModally)
 {
     const std::vector<std::pair<QString, QString>> cases = {
-        {"BitBtn7", "Нервная система:"},
-        {"BitBtn1", "Дыхательная система:"},
-        {"BitBtn2", "Сердечно-сосудистая система:"},
-        {"BitBtn4", "Мочевыделительная система:"},
-        {"BitBtn5", "Желудочно-кишечный тракт:"},
-        {"BitBtn3", "Инфузионная терапия:"},
-        {"BitBtn6", "Различные шкалы расчетов:"},
-        {"BitBtn8", "Калькуляторы:"},
-        {"BitBtn9", "О программе:"},
+        {m::nervous, "Нервная система:"},
+        {m::respiratory, "Дыхательная система:"},
+        {m::cardiovascular, "Сердечно-сосудистая система:"},
+        {m::urinary, "Мочевыделительная система:"},
+        {m::digestive, "Желудочно-кишечный тракт:"},
+        {m::infusion, "Инфузионная терапия:"},
+        {m::scales, "Различные шкалы расчетов:"},
+        {m::calculators, "Калькуляторы:"},
+        {m::about, "О программе:"},
     };
     for (const auto &[button, caption] : cases) {
         QString seen;
@@ -163,7 +146,7 @@ TEST_F(MainMenu, ButtonsOpenTheirScreensModally)
             modal = top->isModal();
             top->close();
         });
-        press(menu, button);
+        press(button);
         EXPECT_EQ(seen, caption) << button.toStdString();
         EXPECT_TRUE(modal);
     }
@@ -173,12 +156,13 @@ TEST_F(MainMenu, AboutScreenCarriesItsLines)
 {
     QDialog *about = screens().form(Screen::about);
     EXPECT_EQ(about->windowTitle(), "О программе:");
-    EXPECT_EQ(textOf(about, "Label1"), "Tesmaryn 1.0.3");
-    const QStringList note = linesOf(find<QPlainTextEdit>(about, "Memo1"));
+    EXPECT_EQ(textOf(about, names::about::title), "Tesmaryn 1.0.3");
+    const QStringList note = linesOf(find<QPlainTextEdit>(about, names::about::note));
     EXPECT_TRUE(note.contains("    Данная программа расчитана на разрешение экрана:"));
     EXPECT_TRUE(note.contains("        1024х768    "));
     QTimer::singleShot(0, [] {
-        QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>(names::about::ok),
+                          Qt::LeftButton);
     });
     EXPECT_EQ(about->exec(), QDialog::Accepted);
 }
@@ -248,9 +232,9 @@ TEST(StartUp, MainMenuFirstThenEveryScreen)
             top->close();
         }
     });
-    press(started->form1.get(), "BitBtn8");
+    press(started->form1.get(), names::menu::calculators);
     EXPECT_EQ(seen, "Калькуляторы:");
-    press(started->form1.get(), "BitBtn10");
+    press(started->form1.get(), names::menu::exit);
 }
 
 // Pages, formulas and tests find a control by its name within its screen:

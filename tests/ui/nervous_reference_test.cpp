@@ -55,7 +55,7 @@ protected:
 TEST_F(NervousReference, ShorterBlockEmptiesTheRestOfTheWindow)
 {
     shown(names::peripheralPage);
-    enter("Label43"); // L5: seven lines
+    enter(names::l5RootItem); // L5: seven lines
     EXPECT_EQ(window(names::peripheralBox, 7),
               QStringList({"1.  Боль - поясница, ягодичная область, заднебоковая поверхность бедра, наружная "
                            "поверхность ",
@@ -71,7 +71,7 @@ TEST_F(NervousReference, ShorterBlockEmptiesTheRestOfTheWindow)
                      "пятка, ");
     EXPECT_EQ(s1[5], "5.  Прочие - симптомы Ласега.");
     EXPECT_EQ(s1[6], QString());
-    enter("Label40"); // T1: four lines
+    enter(names::t1RootItem); // T1: four lines
     EXPECT_EQ(window(names::peripheralBox, 7),
               QStringList({"1.  Боль - см. корешок С8;", "2.  Гипестезия - локтевая поверхность предплечья;",
                            "3.  Слабость - мелких мышц кисти;", "4.  Прочие - синдром Горнера.", "", "", ""}));
@@ -201,11 +201,12 @@ TEST_F(NervousReference, EnteringACordLevelSwitchesHintsOnForTheWholeScreen)
 
 TEST_F(NervousReference, StaticPagesShowTheirTexts)
 {
-    EXPECT_EQ(textOf(form, "Label1"), "I.  Характер сохраненных движений и уровень неповрежденного спинного мозга:");
-    EXPECT_EQ(textOf(form, "Label10"), "9.  Подошвенное сгибание стопы - S1-S2");
-    EXPECT_EQ(textOf(form, "Label11"),
+    EXPECT_EQ(textOf(form, names::movementLevelsHeading),
+              "I.  Характер сохраненных движений и уровень неповрежденного спинного мозга:");
+    EXPECT_EQ(textOf(form, names::movementLevels[8]), "9.  Подошвенное сгибание стопы - S1-S2");
+    EXPECT_EQ(textOf(form, names::sensoryLevelsHeading),
               "II.  Зоны сохранения болевой чувствительности и уровень неповрежденного спинного мозга:");
-    EXPECT_EQ(textOf(form, "Label26"), "15.  Область промежности, ануса - S3-S5");
+    EXPECT_EQ(textOf(form, names::sensoryLevels[14]), "15.  Область промежности, ануса - S3-S5");
     auto *memo = find<QPlainTextEdit>(form, names::brainDeathBox);
     EXPECT_TRUE(memo->isReadOnly());
     const QStringList lines = linesOf(memo);

@@ -3,10 +3,11 @@
 // it shows), the lung injury score, the two screens it opens on top of
 // itself, and its state across closing and opening again.
 
+#include "app/app_names.h"
 #include "app/main_menu.h"
 #include "framework/widgets/textbox.h"
 #include "screens/respiratory/respiratory_names.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/pages/respiratory.h"
 
 #include <QCursor>
 #include <QPlainTextEdit>
@@ -18,42 +19,15 @@ namespace {
 
 namespace n = respiratory::names;
 
-class Respiratory : public ::testing::Test {
+class Respiratory : public ::testing::Test, protected pages::Respiratory {
 protected:
-    QDialog *form = nullptr;
     MessageCatcher catcher;
 
-    void SetUp() override
-    {
-        QCursor::setPos(-100, -100);
-        form = open(Screen::respiratory);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    }
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(form)); }
     void TearDown() override
     {
         EXPECT_TRUE(catcher.messages.isEmpty()) << catcher.messages.join(" | ").toStdString();
         form->hide();
-    }
-    QColor colourOf(const QString &name) const
-    {
-        return find<QWidget>(form, name)->palette().color(QPalette::WindowText);
-    }
-    void hoverItem(const QString &name)
-    {
-        hover(find<QWidget>(form, name));
-        QApplication::processEvents();
-    }
-    // A move over the free part of an item group, away from every item.
-    void moveOverFreeArea(const QString &group)
-    {
-        auto *g = find<QWidget>(form, group);
-        QTest::mouseMove(g, {g->width() / 2, g->height() - 12});
-        QApplication::processEvents();
-    }
-    void pickAll(const QStringList &selectors, int position)
-    {
-        for (const QString &s : selectors)
-            choose(form, s, position);
     }
 };
 
@@ -61,10 +35,10 @@ TEST_F(Respiratory, ScreenPagesAndSideButtons)
 {
     EXPECT_EQ(form->windowTitle(), "Дыхательная система:");
     EXPECT_EQ(form->size(), QSize(1016, 705));
-    EXPECT_EQ(textOf(form, n::diagnosticsButton), "Диагностика");
-    EXPECT_EQ(textOf(form, n::pneumoniaButton), "Пневмонии");
-    EXPECT_EQ(textOf(form, n::ventilationButton), "ИВЛ");
-    auto *pages = find<QTabWidget>(form, n::pageGroup);
+    EXPECT_EQ(text(n::diagnosticsButton), "Диагностика");
+    EXPECT_EQ(text(n::pneumoniaButton), "Пневмонии");
+    EXPECT_EQ(text(n::ventilationButton), "ИВЛ");
+    auto *pages = control<QTabWidget>(n::pageGroup);
     const QStringList captions = {"Типы нарушения дыхания:", "Показатели спирограммы:", "Легочная гипертензия:",
                                   "Острая дыхательная недостаточность:", "Оценка повреждения легких"};
     ASSERT_EQ(pages->count(), captions.size());
@@ -72,7 +46,7 @@ TEST_F(Respiratory, ScreenPagesAndSideButtons)
         EXPECT_EQ(pages->tabText(i), captions[i]);
     EXPECT_EQ(pages->currentWidget()->objectName(), n::breathing::page);
     // "Диагностика" does nothing.
-    press(form, n::diagnosticsButton);
+    press(n::diagnosticsButton);
     EXPECT_EQ(pages->currentWidget()->objectName(), n::breathing::page);
     EXPECT_TRUE(pages->isVisible());
 }
@@ -80,48 +54,53 @@ TEST_F(Respiratory, ScreenPagesAndSideButtons)
 // Each pattern shows its one line alone in the description box, which wraps it.
 TEST_F(Respiratory, BreathingPatternShowsItsLineAloneWrapped)
 {
-    auto *box = find<QPlainTextEdit>(form, n::breathing::description);
+    auto *box = control<QPlainTextEdit>(n::breathing::description);
     EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_TRUE(box->toPlainText().isEmpty());
-    EXPECT_TRUE(find<QPlainTextEdit>(form, n::breathing::store)->isHidden());
+    EXPECT_TRUE(control<QPlainTextEdit>(n::breathing::store)->isHidden());
     const std::vector<std::pair<QString, QString>> cases = {
-        {"Label1", "   Увеличение частоты дыхательных движений физиологического характера при физической нагрузке, а "
-                   "также результат гипоксемии, гиперкапнии и локальных патологических процессов в области "
-                   "дыхательного центра."},
-        {"Label5", "   Снижение вентиляции легких, недостаточной для выведения СО2. РАСО2 и РаСО2 увеличиваются, РАО2 "
-                   "и РаО2 снижаются, развивается респираторный ацидоз. Ингаляция 100% кислорода уменьшает "
-                   "выраженность гипоксемии, но элиминация СО2 не меняется и респираторный ацидоз сохраняется. "
-                   "Наблюдается при угнетении дыхательного центра (воздействии барбитуратов, наркотических "
-                   "аналгетиков) и при нарушении функции аппарата внешнего дыхания (нарушения каркаса грудной "
-                   "клетки, выраженный болевой синдром после операций с торокальным или верхнеабдоминальным "
-                   "доступом, поражение задних рогов спинного мозга)."},
-        {"Label10", "   Частое, глубокое, ровное, \"машинное\" дыхание. Наблюдается при ЧМТ, при поражении "
-                    "гипоталамуса."},
-        {"Label9", "   (дыхание \"загнанного зверя\") - судорожные шумные, прерывистые вдохи, сопровождающиеся "
-                   "раскрыванием рта, подергиванием головы и гортани. Является признаком гипергликемической, "
-                   "печеночной, уремической комы, отравления метиловым спиртом, токсического действия метаболитов и "
-                   "токсинов."},
-        {"Label12", "   (гаспинг или агональное дыхание) проявляется медленным вдохом, инспираторной задержкой с "
-                    "последующим коротким выдохом. Причинами развития дыхания этого типа является снижение тонуса "
-                    "структур дыхательного центра в области варольева моста, а также полная или частичная блокада "
-                    "эфферентной импульсации по блуждающему нерву в область дыхательного центра. Наблюдается в "
-                    "результате поражения мезэнцефалобульбарного отдела ствола головного мозга, при циркуляторной "
-                    "гипоксии головного мозга, при тяжелой интоксикации ЦНС и в агональном периоде."},
+        {n::breathing::tachypnoea,
+         "   Увеличение частоты дыхательных движений физиологического характера при физической нагрузке, а "
+         "также результат гипоксемии, гиперкапнии и локальных патологических процессов в области "
+         "дыхательного центра."},
+        {n::breathing::hypoventilation,
+         "   Снижение вентиляции легких, недостаточной для выведения СО2. РАСО2 и РаСО2 увеличиваются, РАО2 "
+         "и РаО2 снижаются, развивается респираторный ацидоз. Ингаляция 100% кислорода уменьшает "
+         "выраженность гипоксемии, но элиминация СО2 не меняется и респираторный ацидоз сохраняется. "
+         "Наблюдается при угнетении дыхательного центра (воздействии барбитуратов, наркотических "
+         "аналгетиков) и при нарушении функции аппарата внешнего дыхания (нарушения каркаса грудной "
+         "клетки, выраженный болевой синдром после операций с торокальным или верхнеабдоминальным "
+         "доступом, поражение задних рогов спинного мозга)."},
+        {n::breathing::centralHyperventilation,
+         "   Частое, глубокое, ровное, \"машинное\" дыхание. Наблюдается при ЧМТ, при поражении "
+         "гипоталамуса."},
+        {n::breathing::kussmaul,
+         "   (дыхание \"загнанного зверя\") - судорожные шумные, прерывистые вдохи, сопровождающиеся "
+         "раскрыванием рта, подергиванием головы и гортани. Является признаком гипергликемической, "
+         "печеночной, уремической комы, отравления метиловым спиртом, токсического действия метаболитов и "
+         "токсинов."},
+        {n::breathing::apneustic,
+         "   (гаспинг или агональное дыхание) проявляется медленным вдохом, инспираторной задержкой с "
+         "последующим коротким выдохом. Причинами развития дыхания этого типа является снижение тонуса "
+         "структур дыхательного центра в области варольева моста, а также полная или частичная блокада "
+         "эфферентной импульсации по блуждающему нерву в область дыхательного центра. Наблюдается в "
+         "результате поражения мезэнцефалобульбарного отдела ствола головного мозга, при циркуляторной "
+         "гипоксии головного мозга, при тяжелой интоксикации ЦНС и в агональном периоде."},
     };
     for (const auto &[label, line] : cases) {
-        hoverItem(label);
+        hoverOver(label);
         EXPECT_EQ(linesOf(box), QStringList{line}) << label.toStdString();
         EXPECT_EQ(colourOf(label), QColor(255, 0, 0));
     }
-    EXPECT_EQ(colourOf("Label1"), QColor(0, 0, 128));
-    EXPECT_EQ(textOf(form, "Label7"), "Дыхание Чейна - Стокса:");
-    EXPECT_EQ(textOf(form, "Label10"), "Центральная нейрогенная гипервентиляция:");
+    EXPECT_EQ(colourOf(n::breathing::tachypnoea), QColor(0, 0, 128));
+    EXPECT_EQ(text(n::breathing::cheyneStokes), "Дыхание Чейна - Стокса:");
+    EXPECT_EQ(text(n::breathing::centralHyperventilation), "Центральная нейрогенная гипервентиляция:");
 }
 
 TEST_F(Respiratory, BreathingDescriptionClearedOverTheGroupNotOverAnItem)
 {
-    auto *box = find<QPlainTextEdit>(form, n::breathing::description);
-    auto *item = find<QWidget>(form, "Label2");
+    auto *box = control<QPlainTextEdit>(n::breathing::description);
+    auto *item = control<QWidget>(n::breathing::dyspnoea);
     hover(item, {2, 2});
     hover(item, {8, 5}); // moves over the item itself keep the text
     ASSERT_EQ(linesOf(box).size(), 1);
@@ -129,29 +108,35 @@ TEST_F(Respiratory, BreathingDescriptionClearedOverTheGroupNotOverAnItem)
     EXPECT_TRUE(linesOf(box)[0].contains("В понятие \"одышка\" нехватка воздуха"));
     moveOverFreeArea(n::breathing::patterns);
     EXPECT_TRUE(box->toPlainText().isEmpty());
-    EXPECT_EQ(colourOf("Label2"), QColor(0, 0, 128));
+    EXPECT_EQ(colourOf(n::breathing::dyspnoea), QColor(0, 0, 128));
 }
 
 TEST_F(Respiratory, SpirogramNormalValuesIntoTheNormLabel)
 {
-    showPage(form, n::spirogram::page);
+    show(n::spirogram::page);
     const std::vector<std::pair<QString, QString>> norms = {
-        {"Label13", "400 - 600 мл."},  {"Label14", " 3,7 - 3,75 л."}, {"Label15", "    0,95 - 1,2"},
-        {"Label16", "  1,2 - 1,7 л."}, {"Label17", "  4,2 - 5,0 л."}, {"Label18", "  4,5 - 6,0 л."},
-        {"Label19", "          75%"},  {"Label20", "  2,0 - 2,9 л."}, {"Label21", "  2,3 - 2,8 л."},
+        {n::spirogram::tidalVolume, "400 - 600 мл."},
+        {n::spirogram::inspiratoryReserve, " 3,7 - 3,75 л."},
+        {n::spirogram::expiratoryReserve, "    0,95 - 1,2"},
+        {n::spirogram::residualVolume, "  1,2 - 1,7 л."},
+        {n::spirogram::vitalCapacity, "  4,2 - 5,0 л."},
+        {n::spirogram::totalCapacity, "  4,5 - 6,0 л."},
+        {n::spirogram::forcedExpiration, "          75%"},
+        {n::spirogram::inspiratoryCapacity, "  2,0 - 2,9 л."},
+        {n::spirogram::functionalResidualCapacity, "  2,3 - 2,8 л."},
     };
-    EXPECT_EQ(textOf(form, n::spirogram::normalValue), "");
+    EXPECT_EQ(text(n::spirogram::normalValue), "");
     for (const auto &[label, norm] : norms) {
-        hoverItem(label);
-        EXPECT_EQ(textOf(form, n::spirogram::normalValue), norm) << label.toStdString();
+        hoverOver(label);
+        EXPECT_EQ(text(n::spirogram::normalValue), norm) << label.toStdString();
         EXPECT_EQ(colourOf(label), QColor(255, 255, 0));
     }
-    EXPECT_EQ(colourOf("Label13"), QColor(0, 255, 0));
-    EXPECT_EQ(textOf(form, "Label19"), "Объем форсированного выдоха за секунду после макс. вдоха (FEV):");
-    hover(find<QWidget>(form, "Label19"), {10, 4});
-    EXPECT_EQ(textOf(form, n::spirogram::normalValue), "          75%");
+    EXPECT_EQ(colourOf(n::spirogram::tidalVolume), QColor(0, 255, 0));
+    EXPECT_EQ(text(n::spirogram::forcedExpiration), "Объем форсированного выдоха за секунду после макс. вдоха (FEV):");
+    hover(control<QWidget>(n::spirogram::forcedExpiration), {10, 4});
+    EXPECT_EQ(text(n::spirogram::normalValue), "          75%");
     moveOverFreeArea(n::spirogram::measures);
-    EXPECT_EQ(textOf(form, n::spirogram::normalValue), "");
+    EXPECT_EQ(text(n::spirogram::normalValue), "");
 }
 
 const QStringList kFailure = {n::failure::consciousness, n::failure::muscleTone,    n::failure::pupils,
@@ -201,14 +186,14 @@ TEST_F(Respiratory, TallyPagesNameTheirConclusions)
          P{{n::failure::lactate, "Резко повышен."}, {n::failure::paco2, "Более 100."}}, " Крайне тяжелая степень!"},
     };
     for (const Case &c : cases) {
-        showPage(form, c.page);
+        show(c.page);
         for (const auto &[selector, item] : c.picks)
-            pick(form, selector, item);
-        press(form, c.calculate);
-        EXPECT_EQ(textOf(form, c.result), c.conclusion);
-        EXPECT_TRUE(find<QPushButton>(form, c.calculate)->isHidden());
-        press(form, c.again);
-        EXPECT_EQ(textOf(form, c.result), "");
+            pick(selector, item);
+        press(c.calculate);
+        EXPECT_EQ(text(c.result), c.conclusion);
+        EXPECT_TRUE(control<QPushButton>(c.calculate)->isHidden());
+        press(c.again);
+        EXPECT_EQ(text(c.result), "");
     }
 }
 
@@ -216,112 +201,112 @@ TEST_F(Respiratory, TiesAndEmptyPagesWriteNothing)
 {
     // Spirogram: "Значительно снижено" of FEV1 votes for both restrictive and
     // severe obstruction: a tie.
-    showPage(form, n::spirogram::page);
-    pick(form, n::spirogram::fev1, "Значительно снижено");
-    press(form, n::spirogram::calculate);
-    EXPECT_EQ(textOf(form, n::spirogram::result), "");
-    press(form, n::spirogram::again);
+    show(n::spirogram::page);
+    pick(n::spirogram::fev1, "Значительно снижено");
+    press(n::spirogram::calculate);
+    EXPECT_EQ(text(n::spirogram::result), "");
+    press(n::spirogram::again);
     // Every counter 0: nothing, and no message (these pages have no percent panel).
     for (const auto &[page, calc, result] :
          {std::tuple{n::spirogram::page, n::spirogram::calculate, n::spirogram::result},
           std::tuple{n::hypertension::page, n::hypertension::calculate, n::hypertension::result},
           std::tuple{n::failure::page, n::failure::calculate, n::failure::result}}) {
-        showPage(form, page);
-        press(form, calc);
-        EXPECT_EQ(textOf(form, result), "");
+        show(page);
+        press(calc);
+        EXPECT_EQ(text(result), "");
     }
     // Respiratory failure: one vote for each of the four.
-    showPage(form, n::failure::page);
-    press(form, n::failure::again);
-    pickAll(kFailure.mid(0, 1), 0);
-    choose(form, n::failure::muscleTone, 1);
-    choose(form, n::failure::skinColour, 2);
-    choose(form, n::failure::tidalVolume, 3);
-    press(form, n::failure::calculate);
-    EXPECT_EQ(textOf(form, n::failure::result), "");
+    show(n::failure::page);
+    press(n::failure::again);
+    chooseAll(kFailure.mid(0, 1), 0);
+    choose(n::failure::muscleTone, 1);
+    choose(n::failure::skinColour, 2);
+    choose(n::failure::tidalVolume, 3);
+    press(n::failure::calculate);
+    EXPECT_EQ(text(n::failure::result), "");
 }
 
 // A selector counts its current choice once; typing its exact text chooses it.
 TEST_F(Respiratory, ChoiceReplacedNotAdded)
 {
-    showPage(form, n::failure::page);
-    pick(form, n::failure::consciousness, "Ясное.");
-    pick(form, n::failure::consciousness, "Кома.");
-    pick(form, n::failure::muscleTone, "Нормальный.");
+    show(n::failure::page);
+    pick(n::failure::consciousness, "Ясное.");
+    pick(n::failure::consciousness, "Кома.");
+    pick(n::failure::muscleTone, "Нормальный.");
     // "Ясное." no longer counts: extreme 1, mild 1 would tie.
-    pick(form, n::failure::breathingRate, "Более 40.");
-    press(form, n::failure::calculate);
-    EXPECT_EQ(textOf(form, n::failure::result), " Крайне тяжелая степень!");
-    press(form, n::failure::again);
+    pick(n::failure::breathingRate, "Более 40.");
+    press(n::failure::calculate);
+    EXPECT_EQ(text(n::failure::result), " Крайне тяжелая степень!");
+    press(n::failure::again);
 
     // Stepping through every item of FVC ends with "Значительно снижено" alone.
-    showPage(form, n::spirogram::page);
+    show(n::spirogram::page);
     for (int i = 0; i < 3; ++i)
-        choose(form, n::spirogram::fvc, i);
-    press(form, n::spirogram::calculate);
-    EXPECT_EQ(textOf(form, n::spirogram::result), "           Рестриктивные нарушения!");
-    press(form, n::spirogram::again);
+        choose(n::spirogram::fvc, i);
+    press(n::spirogram::calculate);
+    EXPECT_EQ(text(n::spirogram::result), "           Рестриктивные нарушения!");
+    press(n::spirogram::again);
 
-    showPage(form, n::hypertension::page);
-    type(form, n::hypertension::cyanosis, "Диффузный цианоз.");
-    type(form, n::hypertension::heartRate, "Более 90");
-    press(form, n::hypertension::calculate);
-    EXPECT_EQ(textOf(form, n::hypertension::result), "III - СТЕПЕНЬ!");
-    press(form, n::hypertension::again);
-    type(form, n::hypertension::heartRate, "Более 90");
-    press(form, n::hypertension::calculate);
-    EXPECT_EQ(textOf(form, n::hypertension::result), "");
+    show(n::hypertension::page);
+    type(n::hypertension::cyanosis, "Диффузный цианоз.");
+    type(n::hypertension::heartRate, "Более 90");
+    press(n::hypertension::calculate);
+    EXPECT_EQ(text(n::hypertension::result), "III - СТЕПЕНЬ!");
+    press(n::hypertension::again);
+    type(n::hypertension::heartRate, "Более 90");
+    press(n::hypertension::calculate);
+    EXPECT_EQ(text(n::hypertension::result), "");
 }
 
 // The three tally pages each count only their own selectors.
 TEST_F(Respiratory, PagesDoNotShareVotes)
 {
-    showPage(form, n::failure::page);
-    pickAll(kFailure, 0); // mild everywhere, moderate on the shared items
-    showPage(form, n::spirogram::page);
-    pickAll({n::spirogram::frc, n::spirogram::rv, n::spirogram::tlc}, 2); // severe obstruction
-    showPage(form, n::hypertension::page);
-    press(form, n::hypertension::calculate);
-    EXPECT_EQ(textOf(form, n::hypertension::result), "");
-    press(form, n::hypertension::again);
-    pick(form, n::hypertension::cyanosis, "Выраженный акроцианоз.");
-    press(form, n::hypertension::calculate);
-    EXPECT_EQ(textOf(form, n::hypertension::result), "II - СТЕПЕНЬ!");
+    show(n::failure::page);
+    chooseAll(kFailure, 0); // mild everywhere, moderate on the shared items
+    show(n::spirogram::page);
+    chooseAll({n::spirogram::frc, n::spirogram::rv, n::spirogram::tlc}, 2); // severe obstruction
+    show(n::hypertension::page);
+    press(n::hypertension::calculate);
+    EXPECT_EQ(text(n::hypertension::result), "");
+    press(n::hypertension::again);
+    pick(n::hypertension::cyanosis, "Выраженный акроцианоз.");
+    press(n::hypertension::calculate);
+    EXPECT_EQ(text(n::hypertension::result), "II - СТЕПЕНЬ!");
 
-    showPage(form, n::spirogram::page);
-    press(form, n::spirogram::calculate);
-    EXPECT_EQ(textOf(form, n::spirogram::result), "Выраженные обструктивные нарушения!");
-    showPage(form, n::failure::page);
-    press(form, n::failure::calculate);
-    EXPECT_EQ(textOf(form, n::failure::result), " Легкой степени тяжести!");
+    show(n::spirogram::page);
+    press(n::spirogram::calculate);
+    EXPECT_EQ(text(n::spirogram::result), "Выраженные обструктивные нарушения!");
+    show(n::failure::page);
+    press(n::failure::calculate);
+    EXPECT_EQ(text(n::failure::result), " Легкой степени тяжести!");
 }
 
 TEST_F(Respiratory, AgainRestoresItsPromptsAndDropsTheChoices)
 {
-    showPage(form, n::hypertension::page);
-    EXPECT_EQ(textOf(form, n::hypertension::radiology), "Рентгелогические признаки:");
-    EXPECT_EQ(textOf(form, n::hypertension::complaints), "Субьективные данные:");
-    pick(form, n::hypertension::radiology, "Увеличение правого желудочка, выпячивание дуги легочной артерии.");
-    press(form, n::hypertension::calculate);
-    EXPECT_EQ(textOf(form, n::hypertension::result), "III - СТЕПЕНЬ!");
+    show(n::hypertension::page);
+    EXPECT_EQ(text(n::hypertension::radiology), "Рентгелогические признаки:");
+    EXPECT_EQ(text(n::hypertension::complaints), "Субьективные данные:");
+    pick(n::hypertension::radiology, "Увеличение правого желудочка, выпячивание дуги легочной артерии.");
+    press(n::hypertension::calculate);
+    EXPECT_EQ(text(n::hypertension::result), "III - СТЕПЕНЬ!");
     // A choice made while the result shows is gone with Again.
-    pick(form, n::hypertension::breathingRate, "16 - 20");
-    press(form, n::hypertension::again);
-    EXPECT_TRUE(find<QPushButton>(form, n::hypertension::again)->isHidden());
-    EXPECT_EQ(textOf(form, n::hypertension::radiology), "Рентгенологические признаки:");
-    EXPECT_EQ(textOf(form, n::hypertension::breathingRate), "Частота дыхания:");
-    EXPECT_EQ(find<QComboBox>(form, n::hypertension::radiology)->currentIndex(), -1);
-    EXPECT_EQ(textOf(form, n::hypertension::result), "");
-    press(form, n::hypertension::calculate);
-    EXPECT_EQ(textOf(form, n::hypertension::result), "");
+    pick(n::hypertension::breathingRate, "16 - 20");
+    press(n::hypertension::again);
+    EXPECT_TRUE(control<QPushButton>(n::hypertension::again)->isHidden());
+    EXPECT_EQ(text(n::hypertension::radiology), "Рентгенологические признаки:");
+    EXPECT_EQ(text(n::hypertension::breathingRate), "Частота дыхания:");
+    EXPECT_EQ(control<QComboBox>(n::hypertension::radiology)->currentIndex(), -1);
+    EXPECT_EQ(text(n::hypertension::result), "");
+    press(n::hypertension::calculate);
+    EXPECT_EQ(text(n::hypertension::result), "");
 
-    showPage(form, n::spirogram::page);
-    EXPECT_EQ(textOf(form, n::spirogram::fev1ToFvc), "FEV1\\FVC (%):");
-    pick(form, n::spirogram::fev1ToFvc, "Норма");
-    press(form, n::spirogram::calculate);
-    press(form, n::spirogram::again);
-    EXPECT_EQ(textOf(form, n::spirogram::fev1ToFvc), "FEV1\\FVC (%):");
-    EXPECT_EQ(textOf(form, n::spirogram::result), "");
+    show(n::spirogram::page);
+    EXPECT_EQ(text(n::spirogram::fev1ToFvc), "FEV1\\FVC (%):");
+    pick(n::spirogram::fev1ToFvc, "Норма");
+    press(n::spirogram::calculate);
+    press(n::spirogram::again);
+    EXPECT_EQ(text(n::spirogram::fev1ToFvc), "FEV1\\FVC (%):");
+    EXPECT_EQ(text(n::spirogram::result), "");
 }
 
 // The lung injury score: the points of what the four selectors show, divided by 4.
@@ -444,7 +429,7 @@ TEST(RespiratoryScreens, SideButtonsOpenTheirScreensOnTop)
         }
         respiratory->close();
     });
-    press(menu, "BitBtn1"); // the main menu's respiratory button
+    press(menu, names::menu::respiratory);
     EXPECT_EQ(opened, QStringList({"Дыхательная система:", "Пневмонии:", "ИВЛ"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     menu->hide();
@@ -453,26 +438,26 @@ TEST(RespiratoryScreens, SideButtonsOpenTheirScreensOnTop)
 // Everything on the screen is there again when it is opened again.
 TEST_F(Respiratory, StateSurvivesClosingAndOpening)
 {
-    showPage(form, n::failure::page);
-    pick(form, n::failure::consciousness, "Кома.");
-    press(form, n::failure::calculate);
-    pick(form, n::failure::pupils, "Мидриаз.");
-    showPage(form, n::spirogram::page);
-    hoverItem("Label16");
-    form->close();
+    show(n::failure::page);
+    pick(n::failure::consciousness, "Кома.");
+    press(n::failure::calculate);
+    pick(n::failure::pupils, "Мидриаз.");
+    show(n::spirogram::page);
+    hoverOver(n::spirogram::residualVolume);
+    close();
     EXPECT_FALSE(form->isVisible());
-    form = open(Screen::respiratory);
-    EXPECT_EQ(find<QTabWidget>(form, n::pageGroup)->currentWidget()->objectName(), n::spirogram::page);
-    EXPECT_EQ(textOf(form, n::spirogram::normalValue), "  1,2 - 1,7 л.");
-    EXPECT_EQ(textOf(form, n::failure::result), " Крайне тяжелая степень!");
-    EXPECT_EQ(textOf(form, n::failure::consciousness), "Кома.");
-    EXPECT_EQ(textOf(form, n::failure::pupils), "Мидриаз.");
-    EXPECT_FALSE(find<QPushButton>(form, n::failure::again)->isHidden());
-    showPage(form, n::failure::page);
-    press(form, n::failure::again);
-    pick(form, n::failure::tidalVolume, "Снижен.");
-    press(form, n::failure::calculate);
-    EXPECT_EQ(textOf(form, n::failure::result), "Тяжелой степени тяжести!");
+    form->show();
+    EXPECT_EQ(pageShown(n::pageGroup), n::spirogram::page);
+    EXPECT_EQ(text(n::spirogram::normalValue), "  1,2 - 1,7 л.");
+    EXPECT_EQ(text(n::failure::result), " Крайне тяжелая степень!");
+    EXPECT_EQ(text(n::failure::consciousness), "Кома.");
+    EXPECT_EQ(text(n::failure::pupils), "Мидриаз.");
+    EXPECT_FALSE(control<QPushButton>(n::failure::again)->isHidden());
+    show(n::failure::page);
+    press(n::failure::again);
+    pick(n::failure::tidalVolume, "Снижен.");
+    press(n::failure::calculate);
+    EXPECT_EQ(text(n::failure::result), "Тяжелой степени тяжести!");
 }
 
 } // namespace

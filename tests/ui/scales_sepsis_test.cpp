@@ -251,7 +251,7 @@ TEST(ScalesPages, KeepTheirStateWhenTheScreenIsClosedAndReopened)
     ASSERT_TRUE(form->isHidden());
 
     form = open(Screen::scales);
-    EXPECT_EQ(find<QTabWidget>(form, "PageControl1")->currentWidget()->objectName(), sepsisPage);
+    EXPECT_EQ(find<QTabWidget>(form, n::pages)->currentWidget()->objectName(), sepsisPage);
     EXPECT_EQ(textOf(form, sepsisStage), "Синдром системного воспалительного ответа!");
     EXPECT_TRUE(find<QCheckBox>(form, childFocus)->isEnabled());
     EXPECT_EQ(textOf(form, modsTotal), "4");

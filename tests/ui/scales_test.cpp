@@ -3,7 +3,7 @@
 // the selectors show; "Очистить" blanks the page; everything survives
 // closing and reopening the screen).
 
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/pages/scales.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -12,28 +12,33 @@
 
 namespace tes::test {
 namespace {
-
-const QStringList kSofaSelectors = combos(1, 7);
-
-QStringList saps2Selectors() { return combos(8, 22); }
-
-QTabWidget *tabs(QWidget *form) { return find<QTabWidget>(form, "PageControl1"); }
+namespace sn = scales::names;
+using pages::saps2;
+using pages::sofa;
 
 TEST(ScalesScreen, TabsInOrderWithTheirCaptions)
 {
-    const std::pair<const char *, const char *> expected[] = {
-        {"TabSheet12", "Жировая эмболия:"}, {"TabSheet10", "Сепсис:"},    {"TabSheet1", "SOFA:"},
-        {"TabSheet2", "SAPS II:"},          {"TabSheet11", "MODS - II"},  {"TabSheet13", "ODIN"},
-        {"TabSheet3", "ВПХ-СП:"},           {"TabSheet4", "LOD:"},        {"TabSheet5", "Критерии Голдмана:"},
-        {"TabSheet6", "APACHE II:"},        {"TabSheet7", "APACHE III:"}, {"TabSheet14", "Механическая травма:"},
+    const std::pair<QString, const char *> expected[] = {
+        {sn::fatPage, "Жировая эмболия:"},
+        {sn::sepsisPage, "Сепсис:"},
+        {sn::sofa::page, "SOFA:"},
+        {sn::saps2::page, "SAPS II:"},
+        {sn::modsPage, "MODS - II"},
+        {sn::odinPage, "ODIN"},
+        {sn::vphPage, "ВПХ-СП:"},
+        {sn::lodPage, "LOD:"},
+        {sn::goldmanPage, "Критерии Голдмана:"},
+        {sn::apache2::page, "APACHE II:"},
+        {sn::apache3::page, "APACHE III:"},
+        {sn::traumaPage, "Механическая травма:"},
     };
-    QDialog &form = *screens().form(Screen::scales);
-    EXPECT_EQ(form.windowTitle(), "Различные шкалы расчетов:");
-    EXPECT_EQ(form.size(), QSize(1017, 704));
-    auto *strip = find<QWidget>(&form, "Panel1");
+    const pages::Scales scales{pages::OpenScreen::Unopened{}};
+    EXPECT_EQ(scales.form->windowTitle(), "Различные шкалы расчетов:");
+    EXPECT_EQ(scales.form->size(), QSize(1017, 704));
+    auto *strip = scales.control(sn::strip);
     ASSERT_NE(strip, nullptr);
     EXPECT_TRUE(strip->findChildren<QWidget *>().isEmpty()) << "the left strip holds no controls";
-    QTabWidget *pages = tabs(&form);
+    QTabWidget *pages = scales.tabs();
     ASSERT_NE(pages, nullptr);
     ASSERT_EQ(pages->count(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < pages->count(); ++i) {
@@ -46,16 +51,15 @@ TEST(ScalesScreen, TabsInOrderWithTheirCaptions)
 // opening, every score page is blank, the SOFA legend is in place.
 TEST(ScalesScreen, FirstOpening)
 {
-    QDialog &form = *screens().form(Screen::scales);
-    form.show();
-    EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet12");
-    expectBlank(&form, kSofaSelectors);
-    expectBlank(&form, saps2Selectors());
-    EXPECT_EQ(textOf(&form, "Label1"), QString());
-    EXPECT_EQ(textOf(&form, "Label5"), QString());
+    const pages::Scales scales;
+    EXPECT_EQ(scales.pageShown(), sn::fatPage);
+    scales.expectBlank(sofa.selectors);
+    scales.expectBlank(saps2.selectors);
+    EXPECT_EQ(scales.total(sofa), QString());
+    EXPECT_EQ(scales.total(saps2), QString());
 
     QGroupBox *legend = nullptr;
-    for (QGroupBox *group : find<QWidget>(&form, "TabSheet1")->findChildren<QGroupBox *>())
+    for (QGroupBox *group : scales.control(sn::sofa::page)->findChildren<QGroupBox *>())
         if (group->title() == "Определение:")
             legend = group;
     ASSERT_NE(legend, nullptr);
@@ -65,34 +69,32 @@ TEST(ScalesScreen, FirstOpening)
     EXPECT_EQ(lines, QStringList({"Не более 12 баллов предпологаются множественные органные дисфункции",
                                   "13-17 баллов - предпологается переход дисфункции в недостаточность",
                                   "24 балла -  указвывает на высокую вероятность летального исхода"}));
-    form.close();
+    scales.close();
 }
 
 TEST(ScalesScreen, KeepsTheLastActivePage)
 {
-    QDialog &form = *screens().form(Screen::scales);
-    form.show();
-    showPage(&form, "TabSheet2");
-    form.close();
-    EXPECT_TRUE(form.isHidden());
-    form.show();
-    EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet2");
-    showPage(&form, "TabSheet14");
-    form.close();
-    form.show();
-    EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet14");
-    form.close();
+    const pages::Scales scales;
+    scales.show(sn::saps2::page);
+    scales.close();
+    EXPECT_TRUE(scales.form->isHidden());
+    scales.form->show();
+    EXPECT_EQ(scales.pageShown(), sn::saps2::page);
+    scales.show(sn::traumaPage);
+    scales.reopen();
+    EXPECT_EQ(scales.pageShown(), sn::traumaPage);
+    scales.close();
 }
 
 // One user action on a live page and the total it then shows.
 struct Step {
-    const char *selector;
+    QString selector;
     const char *item;
     const char *shows;
 };
 struct LiveCase {
     const char *name;
-    const char *page;
+    const pages::LiveScore *score;
     std::vector<Step> steps;
 };
 
@@ -100,15 +102,13 @@ void PrintTo(const LiveCase &c, std::ostream *os) { *os << c.name; }
 
 class ScorePages : public ::testing::Test {
 protected:
-    QDialog &form = *open(Screen::scales);
+    const pages::Scales scales;
 
     void SetUp() override
     {
         // Both pages start over, whatever earlier tests chose.
-        showPage(&form, "TabSheet1");
-        press(&form, "BitBtn2");
-        showPage(&form, "TabSheet2");
-        press(&form, "BitBtn3");
+        scales.startOver(sofa);
+        scales.startOver(saps2);
     }
 };
 
@@ -117,105 +117,112 @@ class LiveTotals : public ScorePages, public ::testing::WithParamInterface<LiveC
 TEST_P(LiveTotals, ShowsTheScoreOfWhatThePageShows)
 {
     const LiveCase &c = GetParam();
-    showPage(&form, c.page);
-    const QString label = QString(c.page) == "TabSheet1" ? "Label1" : "Label5";
+    scales.show(c.score->page);
     for (const Step &step : c.steps) {
-        SCOPED_TRACE(std::string(step.selector) + " " + step.item);
-        pick(&form, step.selector, step.item);
-        EXPECT_EQ(find<QComboBox>(&form, step.selector)->currentText(), step.item);
-        EXPECT_EQ(textOf(&form, label), step.shows);
+        SCOPED_TRACE(step.selector.toStdString() + " " + step.item);
+        scales.pick(step.selector, step.item);
+        EXPECT_EQ(scales.selector(step.selector)->currentText(), step.item);
+        EXPECT_EQ(scales.total(*c.score), step.shows);
     }
 }
 
 const LiveCase kLiveCases[] = {
     // SOFA: Glasgow, PaO2/FiO2, platelets, creatinine, diuresis, bilirubin,
     // hypotension.
-    {"SofaSameChoiceTwiceCountsOnce", "TabSheet1", {{"ComboBox1", "3-5", "4"}, {"ComboBox1", "3-5", "4"}}},
+    {"SofaSameChoiceTwiceCountsOnce", &sofa, {{sn::sofa::glasgow, "3-5", "4"}, {sn::sofa::glasgow, "3-5", "4"}}},
     {"SofaChangedChoiceReplacesItsPoints",
-     "TabSheet1",
-     {{"ComboBox1", "3-5", "4"}, {"ComboBox1", "6-9", "3"}, {"ComboBox1", "15", "0"}, {"ComboBox1", "13-14", "1"}}},
-    {"SofaZeroItemFirstShowsZero", "TabSheet1", {{"ComboBox2", "Более 400", "0"}}},
+     &sofa,
+     {{sn::sofa::glasgow, "3-5", "4"},
+      {sn::sofa::glasgow, "6-9", "3"},
+      {sn::sofa::glasgow, "15", "0"},
+      {sn::sofa::glasgow, "13-14", "1"}}},
+    {"SofaZeroItemFirstShowsZero", &sofa, {{sn::sofa::oxygenation, "Более 400", "0"}}},
     {"SofaDiuresisItems",
-     "TabSheet1",
-     {{"ComboBox5", "200-500", "3"}, {"ComboBox5", "Менее 200", "4"}, {"ComboBox5", "Более 500мл в сутки", "0"}}},
+     &sofa,
+     {{sn::sofa::diuresis, "200-500", "3"},
+      {sn::sofa::diuresis, "Менее 200", "4"},
+      {sn::sofa::diuresis, "Более 500мл в сутки", "0"}}},
     {"SofaWorstItemsGiveTheScaleMaximum",
-     "TabSheet1",
-     {{"ComboBox1", "3-5", "4"},
-      {"ComboBox2", "Менее 100", "8"},
-      {"ComboBox7", "Менее 20", "12"},
-      {"ComboBox4", "Более 440", "16"},
-      {"ComboBox5", "Менее 200", "16"},
-      {"ComboBox6", "Более 204", "20"},
-      {"ComboBox3", "Допамин >5 мкг\\кг*мин, или адреналин >0,1 мкг\\мин или норадреналин >0,1 мкг\\мин", "24"}}},
+     &sofa,
+     {{sn::sofa::glasgow, "3-5", "4"},
+      {sn::sofa::oxygenation, "Менее 100", "8"},
+      {sn::sofa::platelets, "Менее 20", "12"},
+      {sn::sofa::creatinine, "Более 440", "16"},
+      {sn::sofa::diuresis, "Менее 200", "16"},
+      {sn::sofa::bilirubin, "Более 204", "20"},
+      {sn::sofa::hypotension, "Допамин >5 мкг\\кг*мин, или адреналин >0,1 мкг\\мин или норадреналин >0,1 мкг\\мин",
+       "24"}}},
     {"SofaEveryOrganOnce",
-     "TabSheet1",
-     {{"ComboBox1", "13-14", "1"},
-      {"ComboBox2", "200-299", "3"},
-      {"ComboBox7", "50-20", "6"},
-      {"ComboBox6", "102-204", "9"},
-      {"ComboBox3", "Допамин < 5мкг\\кг*мин, добутамин в любой дозе", "11"},
-      {"ComboBox4", "171-299", "13"}}},
+     &sofa,
+     {{sn::sofa::glasgow, "13-14", "1"},
+      {sn::sofa::oxygenation, "200-299", "3"},
+      {sn::sofa::platelets, "50-20", "6"},
+      {sn::sofa::bilirubin, "102-204", "9"},
+      {sn::sofa::hypotension, "Допамин < 5мкг\\кг*мин, добутамин в любой дозе", "11"},
+      {sn::sofa::creatinine, "171-299", "13"}}},
     // The kidney counts once, with the worse of creatinine and diuresis.
     {"SofaKidneyCreatinineWorse",
-     "TabSheet1",
-     {{"ComboBox4", "Более 440", "4"}, {"ComboBox5", "200-500", "4"}, {"ComboBox5", "Более 500мл в сутки", "4"}}},
+     &sofa,
+     {{sn::sofa::creatinine, "Более 440", "4"},
+      {sn::sofa::diuresis, "200-500", "4"},
+      {sn::sofa::diuresis, "Более 500мл в сутки", "4"}}},
     {"SofaKidneyDiuresisWorse",
-     "TabSheet1",
-     {{"ComboBox4", "110-170", "1"},
-      {"ComboBox5", "200-500", "3"},
-      {"ComboBox5", "Менее 200", "4"},
-      {"ComboBox4", "300-440", "4"},
-      {"ComboBox4", "Менее 110", "4"},
-      {"ComboBox5", "Более 500мл в сутки", "0"}}},
+     &sofa,
+     {{sn::sofa::creatinine, "110-170", "1"},
+      {sn::sofa::diuresis, "200-500", "3"},
+      {sn::sofa::diuresis, "Менее 200", "4"},
+      {sn::sofa::creatinine, "300-440", "4"},
+      {sn::sofa::creatinine, "Менее 110", "4"},
+      {sn::sofa::diuresis, "Более 500мл в сутки", "0"}}},
     {"SofaKidneyWithOtherOrgans",
-     "TabSheet1",
-     {{"ComboBox1", "10-12", "2"},
-      {"ComboBox5", "200-500", "5"},
-      {"ComboBox4", "171-299", "5"},
-      {"ComboBox4", "Более 440", "6"},
-      {"ComboBox6", "20-32", "7"}}},
+     &sofa,
+     {{sn::sofa::glasgow, "10-12", "2"},
+      {sn::sofa::diuresis, "200-500", "5"},
+      {sn::sofa::creatinine, "171-299", "5"},
+      {sn::sofa::creatinine, "Более 440", "6"},
+      {sn::sofa::bilirubin, "20-32", "7"}}},
     // SAPS II.
-    {"Saps2GlasgowThenAge", "TabSheet2", {{"ComboBox8", "Менее 6", "26"}, {"ComboBox9", "Более 80", "44"}}},
-    {"Saps2SameChoiceTwiceCountsOnce", "TabSheet2", {{"ComboBox20", "ВИЧ", "17"}, {"ComboBox20", "ВИЧ", "17"}}},
-    {"Saps2ZeroItemFirstShowsZero", "TabSheet2", {{"ComboBox8", "14-15", "0"}}},
+    {"Saps2GlasgowThenAge", &saps2, {{sn::saps2::glasgow, "Менее 6", "26"}, {sn::saps2::age, "Более 80", "44"}}},
+    {"Saps2SameChoiceTwiceCountsOnce", &saps2, {{sn::saps2::chronic, "ВИЧ", "17"}, {sn::saps2::chronic, "ВИЧ", "17"}}},
+    {"Saps2ZeroItemFirstShowsZero", &saps2, {{sn::saps2::glasgow, "14-15", "0"}}},
     {"Saps2ChangedChoiceReplacesItsPoints",
-     "TabSheet2",
-     {{"ComboBox8", "Менее 6", "26"},
-      {"ComboBox8", "6-8", "13"},
-      {"ComboBox20", "Метастатический рак", "22"},
-      {"ComboBox20", "Гематологические опухоли", "23"},
-      {"ComboBox8", "14-15", "10"}}},
+     &saps2,
+     {{sn::saps2::glasgow, "Менее 6", "26"},
+      {sn::saps2::glasgow, "6-8", "13"},
+      {sn::saps2::chronic, "Метастатический рак", "22"},
+      {sn::saps2::chronic, "Гематологические опухоли", "23"},
+      {sn::saps2::glasgow, "14-15", "10"}}},
     {"Saps2WorstItems",
-     "TabSheet2",
-     {{"ComboBox8", "Менее 6", "26"},
-      {"ComboBox9", "Более 80", "44"},
-      {"ComboBox10", "Менее 40", "55"},
-      {"ComboBox11", "Менее 70", "68"},
-      {"ComboBox12", "Более 39", "71"},
-      {"ComboBox13", "Менее 100", "82"},
-      {"ComboBox14", "Более 30", "92"},
-      {"ComboBox15", "Менее 1", "104"},
-      {"ComboBox16", "Менее 3", "107"},
-      {"ComboBox17", "Менее 125", "112"},
-      {"ComboBox18", "Менее 15", "118"},
-      {"ComboBox19", "Более 102,5", "127"},
-      {"ComboBox20", "ВИЧ", "144"},
-      {"ComboBox21", "Менее 500", "155"},
-      {"ComboBox22", "Экстренная операция", "163"}}},
+     &saps2,
+     {{sn::saps2::glasgow, "Менее 6", "26"},
+      {sn::saps2::age, "Более 80", "44"},
+      {sn::saps2::heartRate, "Менее 40", "55"},
+      {sn::saps2::bloodPressure, "Менее 70", "68"},
+      {sn::saps2::temperature, "Более 39", "71"},
+      {sn::saps2::oxygenation, "Менее 100", "82"},
+      {sn::saps2::urea, "Более 30", "92"},
+      {sn::saps2::leucocytes, "Менее 1", "104"},
+      {sn::saps2::potassium, "Менее 3", "107"},
+      {sn::saps2::sodium, "Менее 125", "112"},
+      {sn::saps2::bicarbonate, "Менее 15", "118"},
+      {sn::saps2::bilirubin, "Более 102,5", "127"},
+      {sn::saps2::chronic, "ВИЧ", "144"},
+      {sn::saps2::diuresis, "Менее 500", "155"},
+      {sn::saps2::admission, "Экстренная операция", "163"}}},
     {"Saps2MiddleItems",
-     "TabSheet2",
-     {{"ComboBox9", "60-69", "12"},
-      {"ComboBox10", "120-159", "16"},
-      {"ComboBox11", "Более 200", "18"},
-      {"ComboBox13", "Более 200", "24"},
-      {"ComboBox14", "10-29,9", "30"},
-      {"ComboBox15", "Более 20", "33"},
-      {"ComboBox16", "Более 5", "36"},
-      {"ComboBox17", "Более 145", "37"},
-      {"ComboBox18", "15-19", "40"},
-      {"ComboBox19", "68,4-102,5", "44"},
-      {"ComboBox21", "500-999", "48"},
-      {"ComboBox22", "Поступление в ОРИТ", "54"}}},
+     &saps2,
+     {{sn::saps2::age, "60-69", "12"},
+      {sn::saps2::heartRate, "120-159", "16"},
+      {sn::saps2::bloodPressure, "Более 200", "18"},
+      {sn::saps2::oxygenation, "Более 200", "24"},
+      {sn::saps2::urea, "10-29,9", "30"},
+      {sn::saps2::leucocytes, "Более 20", "33"},
+      {sn::saps2::potassium, "Более 5", "36"},
+      {sn::saps2::sodium, "Более 145", "37"},
+      {sn::saps2::bicarbonate, "15-19", "40"},
+      {sn::saps2::bilirubin, "68,4-102,5", "44"},
+      {sn::saps2::diuresis, "500-999", "48"},
+      {sn::saps2::admission, "Поступление в ОРИТ", "54"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScalesScreen, LiveTotals, ::testing::ValuesIn(kLiveCases),
@@ -226,43 +233,37 @@ INSTANTIATE_TEST_SUITE_P(ScalesScreen, LiveTotals, ::testing::ValuesIn(kLiveCase
 TEST_F(ScorePages, ClearStartsOver)
 {
     struct Page {
-        const char *sheet;
-        const char *reset;
-        const char *label;
-        QStringList selectors;
-        std::vector<std::pair<const char *, const char *>> before;
+        const pages::LiveScore *score;
+        std::vector<std::pair<QString, const char *>> before;
         Step after;
         Step again; // an item chosen before the reset, chosen anew
     };
     const Page pages[] = {
-        {"TabSheet1",
-         "BitBtn2",
-         "Label1",
-         kSofaSelectors,
-         {{"ComboBox1", "3-5"}, {"ComboBox4", "Более 440"}, {"ComboBox5", "Менее 200"}, {"ComboBox6", "33-101"}},
-         {"ComboBox1", "6-9", "3"},
-         {"ComboBox4", "Более 440", "7"}},
-        {"TabSheet2",
-         "BitBtn3",
-         "Label5",
-         saps2Selectors(),
-         {{"ComboBox8", "Менее 6"}, {"ComboBox9", "Более 80"}, {"ComboBox20", "ВИЧ"}},
-         {"ComboBox9", "40-59", "7"},
-         {"ComboBox8", "Менее 6", "33"}},
+        {&sofa,
+         {{sn::sofa::glasgow, "3-5"},
+          {sn::sofa::creatinine, "Более 440"},
+          {sn::sofa::diuresis, "Менее 200"},
+          {sn::sofa::bilirubin, "33-101"}},
+         {sn::sofa::glasgow, "6-9", "3"},
+         {sn::sofa::creatinine, "Более 440", "7"}},
+        {&saps2,
+         {{sn::saps2::glasgow, "Менее 6"}, {sn::saps2::age, "Более 80"}, {sn::saps2::chronic, "ВИЧ"}},
+         {sn::saps2::age, "40-59", "7"},
+         {sn::saps2::glasgow, "Менее 6", "33"}},
     };
     for (const Page &p : pages) {
-        SCOPED_TRACE(p.sheet);
-        showPage(&form, p.sheet);
+        SCOPED_TRACE(p.score->page.toStdString());
+        scales.show(p.score->page);
         for (const auto &[selector, item] : p.before)
-            pick(&form, selector, item);
-        ASSERT_NE(textOf(&form, p.label), QString());
-        press(&form, p.reset);
-        expectBlank(&form, p.selectors);
-        EXPECT_EQ(textOf(&form, p.label), QString());
-        pick(&form, p.after.selector, p.after.item);
-        EXPECT_EQ(textOf(&form, p.label), p.after.shows);
-        pick(&form, p.again.selector, p.again.item);
-        EXPECT_EQ(textOf(&form, p.label), p.again.shows);
+            scales.pick(selector, item);
+        ASSERT_NE(scales.total(*p.score), QString());
+        scales.press(p.score->reset);
+        scales.expectBlank(p.score->selectors);
+        EXPECT_EQ(scales.total(*p.score), QString());
+        scales.pick(p.after.selector, p.after.item);
+        EXPECT_EQ(scales.total(*p.score), p.after.shows);
+        scales.pick(p.again.selector, p.again.item);
+        EXPECT_EQ(scales.total(*p.score), p.again.shows);
     }
 }
 
@@ -270,17 +271,17 @@ TEST_F(ScorePages, ClearStartsOver)
 // scores its points, in list order.
 TEST_F(ScorePages, CreatinineBands)
 {
-    showPage(&form, "TabSheet1");
+    scales.show(sn::sofa::page);
     const std::pair<const char *, const char *> bands[] = {
         {"Менее 110", "0"}, {"110-170", "1"}, {"171-299", "2"}, {"300-440", "3"}, {"Более 440", "4"}};
-    auto *creatinine = find<QComboBox>(&form, "ComboBox4");
+    auto *creatinine = scales.selector(sn::sofa::creatinine);
     ASSERT_NE(creatinine, nullptr);
     ASSERT_EQ(creatinine->count(), static_cast<int>(std::size(bands)));
     for (int i = 0; i < creatinine->count(); ++i) {
         SCOPED_TRACE(bands[i].first);
         EXPECT_EQ(creatinine->itemText(i), bands[i].first);
-        pick(&form, "ComboBox4", bands[i].first);
-        EXPECT_EQ(textOf(&form, "Label1"), bands[i].second);
+        scales.pick(sn::sofa::creatinine, bands[i].first);
+        EXPECT_EQ(scales.total(sofa), bands[i].second);
     }
 }
 
@@ -288,73 +289,72 @@ TEST_F(ScorePages, CreatinineBands)
 // it ends on.
 TEST_F(ScorePages, KeyboardSteppingCountsTheLastItemOnly)
 {
-    showPage(&form, "TabSheet1");
-    auto *glasgow = find<QComboBox>(&form, "ComboBox1");
+    scales.show(sn::sofa::page);
+    auto *glasgow = scales.selector(sn::sofa::glasgow);
     ASSERT_NE(glasgow, nullptr);
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(glasgow, Qt::Key_Down);
     EXPECT_EQ(glasgow->currentText(), "3-5");
-    EXPECT_EQ(textOf(&form, "Label1"), "4");
+    EXPECT_EQ(scales.total(sofa), "4");
     QTest::keyClick(glasgow, Qt::Key_Up);
-    EXPECT_EQ(textOf(&form, "Label1"), "3");
+    EXPECT_EQ(scales.total(sofa), "3");
 
-    showPage(&form, "TabSheet2");
-    auto *age = find<QComboBox>(&form, "ComboBox9");
+    scales.show(sn::saps2::page);
+    auto *age = scales.selector(sn::saps2::age);
     ASSERT_NE(age, nullptr);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(age, Qt::Key_Down);
     EXPECT_EQ(age->currentText(), "Более 80");
-    EXPECT_EQ(textOf(&form, "Label5"), "18");
+    EXPECT_EQ(scales.total(saps2), "18");
 }
 
 // Typed text is no choice: the item it replaced no longer counts.
 TEST_F(ScorePages, TypingDropsTheChoice)
 {
-    showPage(&form, "TabSheet2");
-    pick(&form, "ComboBox8", "Менее 6");
-    pick(&form, "ComboBox9", "40-59");
-    EXPECT_EQ(textOf(&form, "Label5"), "33");
-    auto *glasgow = find<QComboBox>(&form, "ComboBox8");
+    scales.show(sn::saps2::page);
+    scales.pick(sn::saps2::glasgow, "Менее 6");
+    scales.pick(sn::saps2::age, "40-59");
+    EXPECT_EQ(scales.total(saps2), "33");
+    auto *glasgow = scales.selector(sn::saps2::glasgow);
     ASSERT_NE(glasgow, nullptr);
     QTest::keyClick(glasgow->lineEdit(), Qt::Key_End);
     QTest::keyClicks(glasgow->lineEdit(), "7");
     EXPECT_EQ(glasgow->currentText(), "Менее 67");
-    EXPECT_EQ(textOf(&form, "Label5"), "7");
-    pick(&form, "ComboBox20", "ВИЧ");
-    EXPECT_EQ(textOf(&form, "Label5"), "24");
+    EXPECT_EQ(scales.total(saps2), "7");
+    scales.pick(sn::saps2::chronic, "ВИЧ");
+    EXPECT_EQ(scales.total(saps2), "24");
 }
 
 // Closing the screen and opening it again keeps the choices and totals of
 // both pages; further choices go on from what the pages show.
 TEST_F(ScorePages, SurviveClosingAndReopening)
 {
-    form.show();
-    showPage(&form, "TabSheet2");
-    pick(&form, "ComboBox8", "9-10");
-    pick(&form, "ComboBox22", "Экстренная операция");
-    showPage(&form, "TabSheet1");
-    pick(&form, "ComboBox2", "100-199");
-    pick(&form, "ComboBox5", "Менее 200");
-    form.close();
-    ASSERT_TRUE(form.isHidden());
+    scales.show(sn::saps2::page);
+    scales.pick(sn::saps2::glasgow, "9-10");
+    scales.pick(sn::saps2::admission, "Экстренная операция");
+    scales.show(sn::sofa::page);
+    scales.pick(sn::sofa::oxygenation, "100-199");
+    scales.pick(sn::sofa::diuresis, "Менее 200");
+    scales.close();
+    ASSERT_TRUE(scales.form->isHidden());
 
-    form.show();
-    EXPECT_EQ(tabs(&form)->currentWidget()->objectName(), "TabSheet1");
-    EXPECT_EQ(find<QComboBox>(&form, "ComboBox2")->currentText(), "100-199");
-    EXPECT_EQ(find<QComboBox>(&form, "ComboBox5")->currentText(), "Менее 200");
-    EXPECT_EQ(textOf(&form, "Label1"), "7");
-    EXPECT_EQ(find<QComboBox>(&form, "ComboBox8")->currentText(), "9-10");
-    EXPECT_EQ(find<QComboBox>(&form, "ComboBox22")->currentText(), "Экстренная операция");
-    EXPECT_EQ(textOf(&form, "Label5"), "15");
+    scales.form->show();
+    EXPECT_EQ(scales.pageShown(), sn::sofa::page);
+    EXPECT_EQ(scales.selector(sn::sofa::oxygenation)->currentText(), "100-199");
+    EXPECT_EQ(scales.selector(sn::sofa::diuresis)->currentText(), "Менее 200");
+    EXPECT_EQ(scales.total(sofa), "7");
+    EXPECT_EQ(scales.selector(sn::saps2::glasgow)->currentText(), "9-10");
+    EXPECT_EQ(scales.selector(sn::saps2::admission)->currentText(), "Экстренная операция");
+    EXPECT_EQ(scales.total(saps2), "15");
 
-    pick(&form, "ComboBox4", "Более 440");
-    EXPECT_EQ(textOf(&form, "Label1"), "7");
-    pick(&form, "ComboBox2", "300-399");
-    EXPECT_EQ(textOf(&form, "Label1"), "5");
-    showPage(&form, "TabSheet2");
-    pick(&form, "ComboBox8", "11-13");
-    EXPECT_EQ(textOf(&form, "Label5"), "13");
-    form.close();
+    scales.pick(sn::sofa::creatinine, "Более 440");
+    EXPECT_EQ(scales.total(sofa), "7");
+    scales.pick(sn::sofa::oxygenation, "300-399");
+    EXPECT_EQ(scales.total(sofa), "5");
+    scales.show(sn::saps2::page);
+    scales.pick(sn::saps2::glasgow, "11-13");
+    EXPECT_EQ(scales.total(saps2), "13");
+    scales.close();
 }
 
 } // namespace

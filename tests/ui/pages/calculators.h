@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <utility>
 #include <vector>
@@ -50,7 +51,7 @@ public:
             typeAll(typed);
             return;
         }
-        press(form, sex == Sex::Male ? "RadioGroup1Item0" : "RadioGroup1Item1");
+        press(form, calcnames::sex + (sex == Sex::Male ? "Item0" : "Item1"));
     }
     // A choice, on the page that holds the selector.
     void choose(QObject *root, const QString &selector, int position)
@@ -84,6 +85,8 @@ public:
         return "?";
     }
     QString hintOf(const QString &control) const { return find<QWidget>(form, control)->toolTip(); }
+    // The page the blood-and-urine group shows.
+    QWidget *currentInnerPage() const { return find<QTabWidget>(form, calcnames::bloodAndUrinePages)->currentWidget(); }
 
     TForm12 *form = &screens().calculators();
     MessageCatcher catcher;
