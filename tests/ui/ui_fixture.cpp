@@ -328,14 +328,6 @@ QList<int> barsOf(QObject *root, const QStringList &bars)
     return out;
 }
 
-QStringList numbered(const QString &kind, int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << kind + QString::number(i);
-    return out;
-}
-
 void expectBlank(QObject *root, const QStringList &selectors)
 {
     for (const QString &name : selectors) {

@@ -61,9 +61,6 @@ int barOf(QObject *root, const QString &bar);
 // What each of these controls shows, and the positions of these bars.
 QStringList textsOf(QObject *root, const QStringList &names);
 QList<int> barsOf(QObject *root, const QStringList &bars);
-// Names of a numbered kind: numbered("Label", 3, 5) is Label3, Label4, Label5.
-QStringList numbered(const QString &kind, int from, int to);
-inline QStringList combos(int from, int to) { return numbered("ComboBox", from, to); }
 // A run of spaces, as centred texts begin.
 inline QString spaces(int count) { return QString(count, u' '); }
 // Every selector blank, with no item chosen.
