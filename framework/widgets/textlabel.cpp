@@ -118,6 +118,8 @@ bool TextLabel::drawsItself() const
         return false;
     if (shown.contains(u'\x9c') || shown.contains(u'\t')) // length variants, tab stops
         return false;
+    if (alignment() & Qt::AlignJustify)
+        return false;
     return style() == QApplication::style(); // no style sheet of its own
 }
 

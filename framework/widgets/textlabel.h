@@ -6,8 +6,8 @@
 // lines while the text, font, rectangle and flags stay the same, and draws
 // them where QLabel's own painting would: the same lines, positions, pen and
 // clipping, so the pixels are the same. Anything else a label can show (rich
-// text, selectable text, a mnemonic, right-to-left text, a disabled label, a
-// style of its own) is painted by QLabel itself.
+// text, selectable text, a mnemonic, tab stops, justified or right-to-left
+// text, a disabled label, a style of its own) is painted by QLabel itself.
 
 #include <QLabel>
 #include <memory>

@@ -64,6 +64,7 @@ std::vector<Case> cases()
         {"bold, large", QStringLiteral("Шкала SOFA"), Qt::AlignCenter, false, {200, 40}, QFrame::NoFrame, 0, true, 14});
     all.push_back({"carriage return", QStringLiteral("a\rb"), Qt::AlignLeft, false, {120, 20}});
     all.push_back({"tab (QLabel's own)", QStringLiteral("a\tb"), Qt::AlignLeft, false, {120, 20}});
+    all.push_back({"justified (QLabel's own)", kLong, Qt::AlignJustify, true, {180, 120}});
     all.push_back(
         {"digits and signs", QStringLiteral("+12,5 (-3) 100%"), Qt::AlignRight | Qt::AlignVCenter, false, {140, 20}});
     return all;
@@ -105,7 +106,7 @@ TEST(TextLabel, PaintsWhatQLabelPaints)
         bool fromLayout = false;
         const QImage kept = drawn<TextLabel>(c, true, &fromLayout);
         EXPECT_EQ(kept, own);
-        EXPECT_EQ(fromLayout, !c.text.contains(u'\t'));
+        EXPECT_EQ(fromLayout, !c.text.contains(u'\t') && !(c.align & Qt::AlignJustify));
     }
 }
 
