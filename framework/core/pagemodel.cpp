@@ -1,5 +1,6 @@
 #include "framework/core/pagemodel.h"
 
+#include "framework/core/errors.h"
 #include "framework/core/numbers.h"
 
 #include <stdexcept>
@@ -163,6 +164,26 @@ const Band *bandOf(const GradeTable &table, long long total)
         if (total >= band.low && total <= band.high)
             return &band;
     return nullptr;
+}
+
+FormulaShown shownOf(const FormulaResult &result, calc::Values &values)
+{
+    const double value = checked(result.formula(values));
+    FormulaShown shown{.text = result.format.text(value, values.separator())};
+    if (result.verdict.bands.empty())
+        return shown;
+    // Graded as shown: the number written, read back, is the double nearest
+    // the decimal the user reads.
+    calc::Format number = result.format;
+    number.prefix.clear();
+    number.suffix.clear();
+    const double asShown = readFloat(number.text(value, u'.'), u'.');
+    for (const VerdictBand &band : result.verdict.bands)
+        if (band.where.holds(asShown)) {
+            shown.band = &band;
+            break;
+        }
+    return shown;
 }
 
 } // namespace tes::kit

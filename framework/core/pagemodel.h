@@ -13,6 +13,7 @@
 // decimal weights is exact before it is compared with a threshold.
 
 #include "framework/core/calc.h"
+#include "framework/core/calcrun.h"
 #include "framework/core/look.h"
 #include "framework/core/shown.h"
 #include "framework/core/tally.h"
@@ -174,11 +175,29 @@ struct Conclusion {
     QString barName = {};
 };
 
+// A band of a formula result's verdict: where the value as shown lies (its
+// number as written, read back), the text the verdict label shows and the
+// look it gives the value's label (none: the look stays).
+struct VerdictBand {
+    calc::Interval where;
+    QString text;
+    std::optional<Look> look = std::nullopt;
+};
+
+// A verdict on a formula result's value, written into a label of its own by
+// the first band that holds (none holding: the label is left as it is).
+struct Verdict {
+    QString label = {}; // object name of the label it writes (empty: no verdict)
+    std::vector<VerdictBand> bands = {};
+};
+
 // A result written by a formula of what the page shows: Calculate writes the
 // formula's value in `format` into the label (a framed one when `group` or
-// `caption` is given), Again empties it. The formula is the calculation
-// engine's: it reads the page's reading through calc::Values, the page's
-// formulas of one Calculate sharing one Values (a value let passes on).
+// `caption` is given) and its verdict, Again empties both. The formula is the
+// calculation engine's: it reads the page's reading through calc::Values, the
+// page's formulas of one Calculate sharing one Values (a value let passes on).
+// Calculate evaluates every formula before it changes anything: one that
+// raises leaves the page as it was.
 struct FormulaResult {
     QString label; // object name of the label it writes
     calc::Formula formula;
@@ -186,6 +205,19 @@ struct FormulaResult {
     QString group = {};
     QString caption = {};
     Look look = Look::result;
+    Verdict verdict = {};
+    // The page places the label itself (a cell of its input grid): the kit
+    // neither makes nor places it.
+    bool placedByPage = false;
 };
+
+// What a formula result shows: the value's text and the verdict band of the
+// value as shown (null: no band holds).
+struct FormulaShown {
+    QString text;
+    const VerdictBand *band = nullptr;
+};
+// Evaluates the formula (infinity or NaN raise, as any error of the formula).
+FormulaShown shownOf(const FormulaResult &result, calc::Values &values);
 
 } // namespace tes::kit

@@ -111,7 +111,8 @@ Place resultsRow(const PageDef &def)
         if (!table->ownRow)
             row.push_back(framedIf(table->group, table->caption, part(table->label)));
     for (const FormulaResult &formula : def.formulas)
-        row.push_back(framedIf(formula.group, formula.caption, part(formula.label)));
+        if (!formula.placedByPage)
+            row.push_back(framedIf(formula.group, formula.caption, part(formula.label)));
     row.push_back(stretch(0));
     return kit::row(std::move(row));
 }
@@ -173,6 +174,8 @@ void Page::build(QWidget *host)
         controls_[table->label] = grade;
     }
     for (const FormulaResult &formula : def_.formulas) {
+        if (formula.placedByPage)
+            continue;
         QLabel *value = makeResultLabel(formula.label, QString(), formula.look);
         value->setMinimumWidth(200);
         controls_[formula.label] = value;
@@ -348,11 +351,14 @@ void Page::calculate()
 {
     if (def_.check)
         def_.check(*this);
+    // Every formula before anything changes: one that raises leaves the page
+    // as it was.
+    const std::vector<FormulaShown> formulas = evaluateFormulas();
     for (Step step : steps_)
-        runStep(step);
+        runStep(step, formulas);
 }
 
-void Page::runStep(Step step)
+void Page::runStep(Step step, const std::vector<FormulaShown> &formulas)
 {
     switch (step) {
     case Step::ShowAgain:
@@ -375,7 +381,7 @@ void Page::runStep(Step step)
             def_.onCalculate(*this);
         break;
     case Step::Formulas:
-        writeFormulas();
+        writeFormulas(formulas);
         break;
     }
 }
@@ -429,14 +435,39 @@ void Page::writeGrades()
     }
 }
 
-void Page::writeFormulas()
+std::vector<FormulaShown> Page::evaluateFormulas() const
 {
+    std::vector<FormulaShown> shown;
     if (def_.formulas.empty())
-        return;
-    const PageReading shown = reading();
-    calc::Values values(shown);
+        return shown;
+    const PageReading read = reading();
+    calc::Values values(read);
     for (const FormulaResult &formula : def_.formulas)
-        label(formula.label)->setText(calc::textOf(formula.format, formula.formula, values));
+        shown.push_back(shownOf(formula, values));
+    return shown;
+}
+
+void Page::writeFormulas(const std::vector<FormulaShown> &shown)
+{
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const FormulaResult &formula = def_.formulas[i];
+        QLabel *value = label(formula.label);
+        if (const VerdictBand *band = shown[i].band) {
+            if (band->look)
+                applyLook(value, *band->look);
+            setText(formula.verdict.label, band->text);
+        }
+        value->setText(shown[i].text);
+    }
+}
+
+void Page::clearFormulas()
+{
+    for (const FormulaResult &formula : def_.formulas) {
+        label(formula.label)->setText(QString());
+        if (!formula.verdict.label.isEmpty())
+            setText(formula.verdict.label, QString());
+    }
 }
 
 void Page::restorePrompts()
@@ -484,8 +515,7 @@ void Page::again()
         total_->setText(QString());
     for (const GradeTable &table : def_.grades)
         label(table.label)->setText(QString());
-    for (const FormulaResult &formula : def_.formulas)
-        label(formula.label)->setText(QString());
+    clearFormulas();
     for (QLabel *value : values_)
         value->setText(QString());
     for (QProgressBar *bar : bars_)
@@ -501,8 +531,7 @@ void Page::reset()
         total_->setText(QString());
     for (const GradeTable &table : def_.grades)
         label(table.label)->setText(QString());
-    for (const FormulaResult &formula : def_.formulas)
-        label(formula.label)->setText(QString());
+    clearFormulas();
     if (def_.onAgain)
         def_.onAgain(*this);
 }
@@ -511,7 +540,7 @@ void Page::refresh()
 {
     writeTotal();
     writeGrades();
-    writeFormulas();
+    writeFormulas(evaluateFormulas());
 }
 
 void Page::onInputChanged()

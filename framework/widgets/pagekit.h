@@ -13,7 +13,8 @@
 // Calculate runs the usual steps, the buttons swapped first or last as the
 // page declares (`swap`). A step that raises an error stops Calculate there,
 // as every handler does; `check` runs before any step and may raise to change
-// nothing.
+// nothing, and so does every formula result, evaluated before the first step
+// and written in the Formulas step.
 //
 // A page's own quirks are small functions in its screen, given as hooks.
 //
@@ -217,12 +218,14 @@ private:
     void build(QWidget *host);
     QWidget *makeInput(const Input &input);
     QLabel *makeResultLabel(const QString &name, const QString &start, Look look);
-    void runStep(Step step);
+    void runStep(Step step, const std::vector<FormulaShown> &formulas);
     void writeConclusion();
     void fillPercent();
     void writeTotal();
     void writeGrades();
-    void writeFormulas();
+    std::vector<FormulaShown> evaluateFormulas() const;
+    void writeFormulas(const std::vector<FormulaShown> &shown);
+    void clearFormulas(); // values and verdicts emptied
     void restorePrompts();
     void onInputChanged();
 

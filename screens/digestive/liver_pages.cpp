@@ -258,31 +258,26 @@ constexpr long long kAbuseThresholdTenths = 124;
 const QString kAbuse = QStringLiteral("Пациент может считаться злоупотребляющим алкоголем!");
 const QString kNoAbuse = QStringLiteral("              Пациент не злоупотребляет алкоголем!");
 
-// The score of what the page shows; a laboratory text that is not a number
-// raises its conversion error.
-AlcoholScore scoreOf(const kit::Page &page)
+// The score of what the page shows, in the label among the fields, graded
+// as shown into the verdict. A laboratory text that is not a number raises
+// its conversion error before anything changes, so the user corrects it and
+// presses Calculate again.
+kit::FormulaResult alcoholScoreResult()
 {
-    const kit::PageReading reading = page.reading();
-    std::vector<LabTerm> labs;
-    for (const LabField &lab : kAlcoholLabs)
-        labs.push_back({.text = reading.text(lab.name), .factor = lab.factor});
-    return alcoholScore(reading.sum(), labs, kAbuseThresholdTenths, decimalSeparator());
+    const double threshold = static_cast<double>(kAbuseThresholdTenths) / 10.0;
+    return {.label = names::alcoholScore,
+            .formula =
+                [](const calc::Values &v) {
+                    std::vector<LabTerm> labs;
+                    for (const LabField &lab : kAlcoholLabs)
+                        labs.push_back({.text = v.text(lab.name), .factor = lab.factor});
+                    return alcoholScore(v.sum(), labs, kAbuseThresholdTenths, v.separator()).total;
+                },
+            .verdict = {.label = names::alcoholVerdict,
+                        .bands = {{.where = calc::below(threshold), .text = kNoAbuse, .look = Look::scoreClear},
+                                  {.where = calc::atLeast(threshold), .text = kAbuse, .look = Look::scoreAlarm}}},
+            .placedByPage = true};
 }
-
-// Every field is read before anything changes: a bad one leaves the page as
-// it was, so the user corrects it and presses Calculate again.
-void checkAlcoholFields(kit::Page &page) { scoreOf(page); }
-
-void writeAlcoholScore(kit::Page &page)
-{
-    const AlcoholScore score = scoreOf(page);
-    page.setText(names::alcoholVerdict, score.abuse ? kAbuse : kNoAbuse);
-    QLabel *total = page.label(names::alcoholScore);
-    applyLook(total, score.abuse ? Look::scoreAlarm : Look::scoreClear);
-    total->setText(generalText(score.total, decimalSeparator()));
-}
-
-void clearAlcoholScore(kit::Page &page) { page.setText(names::alcoholScore, QString()); }
 } // namespace
 
 void buildAlcoholPage(SectionScreen &screen, QWidget *host)
@@ -312,9 +307,7 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .resultLook = Look::conclusion,
          .calcName = names::alcoholCalc,
          .againName = names::alcoholAgain,
-         .check = checkAlcoholFields,
-         .onCalculate = writeAlcoholScore,
-         .onAgain = clearAlcoholScore,
+         .formulas = {alcoholScoreResult()},
          .inputCells = std::move(captions)});
     QLabel *verdict = page->label(names::alcoholVerdict);
     verdict->setMinimumWidth(640); // the longer verdict, with its leading spaces

@@ -231,6 +231,72 @@ TEST_F(PageKit, AFormulaResultIsWrittenByCalculateAndEmptiedByAgain)
     EXPECT_TRUE(catcher.messages.isEmpty());
 }
 
+TEST_F(PageKit, AFormulaVerdictGradesTheValueAsShownAndARaisingFormulaChangesNothing)
+{
+    kit::PageDef def{
+        .inputs = {{.kind = kit::InputKind::Field, .name = "Edit1", .caption = "Значение:", .prompt = ""},
+                   {.kind = kit::InputKind::Check, .name = "CheckBox1", .caption = "+1", .points = 1}},
+        .resultLabel = "Label3",
+        .totalLabel = "Label1",
+        .calcName = "BitBtn1",
+        .againName = "BitBtn2",
+        .formulas =
+            {{.label = "Label2",
+              .formula = [](const calc::Values &v) { return readFloat(v.text("Edit1"), v.separator()); },
+              .format = calc::fixed(4, 1),
+              .verdict = {.label = "Label3",
+                          .bands = {{.where = calc::below(3), .text = "низкое", .look = Look::scoreClear},
+                                    {.where = calc::atLeast(3), .text = "высокое", .look = Look::scoreAlarm}}}}},
+    };
+    new kit::Page(screen, host, def);
+    open(host);
+    const auto dec = [](QString text) { return text.replace(u',', decimalSeparator()); };
+    const auto colourOf = [](QLabel *label) { return label->palette().color(QPalette::WindowText); };
+    QLabel alarm;
+    applyLook(&alarm, Look::scoreAlarm);
+    QLabel clear;
+    applyLook(&clear, Look::scoreClear);
+    ASSERT_NE(colourOf(&alarm), colourOf(&clear));
+
+    struct Case {
+        QString typed;
+        QString shown;
+        QString verdict;
+        QLabel *look;
+    };
+    const Case cases[] = {
+        {"2,949", "2,9", "низкое", &clear},
+        {"2,96", "3,0", "высокое", &alarm}, // below 3, shown as 3,0
+        {"3", "3,0", "высокое", &alarm},
+        {"-5", "-5,0", "низкое", &clear},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        type(host, "Edit1", dec(c.typed));
+        press(host, "BitBtn1");
+        EXPECT_EQ(textOf(host, "Label2"), dec(c.shown));
+        EXPECT_EQ(textOf(host, "Label3"), c.verdict);
+        EXPECT_EQ(colourOf(find<QLabel>(host, "Label2")), colourOf(c.look));
+        press(host, "BitBtn2");
+        EXPECT_EQ(textOf(host, "Label2"), "");
+        EXPECT_EQ(textOf(host, "Label3"), "");
+    }
+
+    // A formula that raises stops Calculate before its first step: the
+    // buttons stay, the total is not written.
+    tick(host, "CheckBox1");
+    type(host, "Edit1", "abc");
+    press(host, "BitBtn1");
+    EXPECT_EQ(catcher.messages, QStringList({"'abc' is not a valid floating point value."}));
+    EXPECT_FALSE(find<QPushButton>(host, "BitBtn1")->isHidden());
+    EXPECT_TRUE(find<QPushButton>(host, "BitBtn2")->isHidden());
+    EXPECT_EQ(textOf(host, "Label1"), "");
+    EXPECT_EQ(textOf(host, "Label2"), "");
+    EXPECT_EQ(textOf(host, "Label3"), "");
+    EXPECT_EQ(textOf(host, "Edit1"), "abc");
+    EXPECT_TRUE(find<QCheckBox>(host, "CheckBox1")->isChecked());
+}
+
 TEST_F(PageKit, TheButtonsSwapLastWhereThePageSaysSo)
 {
     // An empty tally raises in the shares: with the usual steps the buttons
