@@ -4,9 +4,9 @@
 
 #include "bench/interactions.h"
 
+#include "app/main_menu.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/main_menu.h"
 #include "framework/widgets/errordisplay.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/calculators_screen.h"
