@@ -254,28 +254,21 @@ const std::vector<LabField> kAlcoholLabs = {
      .factor = 0.06},
 };
 
-constexpr long long kAbuseThresholdTenths = 124;
-const QString kAbuse = QStringLiteral("Пациент может считаться злоупотребляющим алкоголем!");
-const QString kNoAbuse = QStringLiteral("              Пациент не злоупотребляет алкоголем!");
-
 // The score of what the page shows, in the label among the fields, graded
 // as shown into the verdict. A laboratory text that is not a number raises
 // its conversion error before anything changes, so the user corrects it and
 // presses Calculate again.
 kit::FormulaResult alcoholScoreResult()
 {
-    const double threshold = static_cast<double>(kAbuseThresholdTenths) / 10.0;
     return {.label = names::alcoholScore,
             .formula =
                 [](const calc::Values &v) {
                     std::vector<LabTerm> labs;
                     for (const LabField &lab : kAlcoholLabs)
                         labs.push_back({.text = v.text(lab.name), .factor = lab.factor});
-                    return alcoholScore(v.sum(), labs, kAbuseThresholdTenths, v.separator()).total;
+                    return alcoholScore(v.sum(), labs, v.separator());
                 },
-            .verdict = {.label = names::alcoholVerdict,
-                        .bands = {{.where = calc::below(threshold), .text = kNoAbuse, .look = Look::scoreClear},
-                                  {.where = calc::atLeast(threshold), .text = kAbuse, .look = Look::scoreAlarm}}},
+            .verdict = alcoholVerdict(names::alcoholVerdict),
             .placedByPage = true};
 }
 } // namespace

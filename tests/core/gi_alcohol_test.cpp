@@ -15,7 +15,18 @@ namespace {
 using gi::alcoholScore;
 using gi::LabTerm;
 
-constexpr long long kThreshold = 124;
+// The verdict the page shows for a total, graded by the kit as the alcohol
+// page declares it.
+QString verdictOf(double total)
+{
+    const kit::FormulaResult result{.label = "score",
+                                    .formula = [total](const calc::Values &) { return total; },
+                                    .verdict = gi::alcoholVerdict("verdict")};
+    calc::MapSurface surface;
+    calc::Values values(surface);
+    const kit::FormulaShown shown = kit::shownOf(result, values);
+    return shown.band ? shown.band->text : QStringLiteral("<none>");
+}
 
 std::vector<LabTerm> labs(const QString &gammaGt, const QString &ast, const QString &alp, const QString &mcv)
 {
@@ -27,11 +38,11 @@ TEST(AlcoholScore, EveryTenthsSumIsGradedAsShown)
     // Every total the seventeen weights can reach (0.0 to 23.7): abuse from
     // 12.4 on, and the text shows the tenths exactly.
     for (long long tenths = 0; tenths <= 237; ++tenths) {
-        const auto score = alcoholScore(tenths, labs("", "", "", ""), kThreshold, u',');
-        EXPECT_EQ(score.abuse, tenths >= 124) << tenths;
+        const double score = alcoholScore(tenths, labs("", "", "", ""), u',');
+        EXPECT_EQ(verdictOf(score), tenths >= 124 ? gi::kAbuse : gi::kNoAbuse) << tenths;
         const QString expected =
             tenths % 10 == 0 ? QString::number(tenths / 10) : QString("%1,%2").arg(tenths / 10).arg(tenths % 10);
-        EXPECT_EQ(generalText(score.total, u','), expected);
+        EXPECT_EQ(generalText(score, u','), expected);
     }
 }
 
@@ -56,24 +67,23 @@ TEST(AlcoholScore, LaboratoryTermsNearTheThreshold)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(str(c.shown));
-        const auto score =
-            alcoholScore(c.tenths, labs(c.texts[0], c.texts[1], c.texts[2], c.texts[3]), kThreshold, u',');
-        EXPECT_EQ(generalText(score.total, u','), c.shown);
-        EXPECT_EQ(score.abuse, c.abuse);
+        const double score = alcoholScore(c.tenths, labs(c.texts[0], c.texts[1], c.texts[2], c.texts[3]), u',');
+        EXPECT_EQ(generalText(score, u','), c.shown);
+        EXPECT_EQ(verdictOf(score), c.abuse ? gi::kAbuse : gi::kNoAbuse);
     }
 }
 
 TEST(AlcoholScore, EveryFieldIsReadBeforeAResult)
 {
-    EXPECT_EQ(errorOf([] { alcoholScore(124, labs("", "", "", "90.5"), kThreshold, u','); }),
+    EXPECT_EQ(errorOf([] { alcoholScore(124, labs("", "", "", "90.5"), u','); }),
               "'90.5' is not a valid floating point value");
-    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("abc", "", "", "1"), kThreshold, u','); }),
+    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("abc", "", "", "1"), u','); }),
               "'abc' is not a valid floating point value");
-    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("", "inf", "", ""), kThreshold, u'.'); }),
+    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("", "inf", "", ""), u'.'); }),
               "'inf' is not a valid floating point value");
-    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("", "", "nan", ""), kThreshold, u'.'); }),
+    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("", "", "nan", ""), u'.'); }),
               "'nan' is not a valid floating point value");
-    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("1.5", "", "", ""), kThreshold, u'.'); }), "<no error>");
+    EXPECT_EQ(errorOf([] { alcoholScore(0, labs("1.5", "", "", ""), u'.'); }), "<no error>");
 }
 
 } // namespace

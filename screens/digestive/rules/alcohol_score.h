@@ -1,8 +1,10 @@
 #pragma once
 // The chronic alcohol intoxication score: the weights of the ticked signs
 // (whole tenths, summed exactly) plus each laboratory value times its factor.
-// The verdict is that of the total as it is shown (15 significant digits), so
-// a total shown as "12,4" is graded as 12.4.
+// Its verdict is graded by the page kit on the total as it is shown (15
+// significant digits), so a total shown as "12,4" is graded as 12.4.
+
+#include "framework/core/pagemodel.h"
 
 #include <QChar>
 #include <QString>
@@ -17,13 +19,16 @@ struct LabTerm {
     double factor;
 };
 
-struct AlcoholScore {
-    double total;
-    bool abuse; // the total shown is at or above the threshold
-};
+// The total. Reads every laboratory text first (with `sep`); a text that is
+// not a number raises the conversion error, an infinite sum the overflow
+// error.
+double alcoholScore(long long signTenths, const std::vector<LabTerm> &labs, QChar sep);
 
-// Reads every laboratory text first (with `sep`); a text that is not a
-// number raises the conversion error, an infinite sum the overflow error.
-AlcoholScore alcoholScore(long long signTenths, const std::vector<LabTerm> &labs, long long thresholdTenths, QChar sep);
+inline const QString kAbuse = QStringLiteral("Пациент может считаться злоупотребляющим алкоголем!");
+inline const QString kNoAbuse = QStringLiteral("              Пациент не злоупотребляет алкоголем!");
+
+// The verdict written into `label`: abuse from 12.4 on, the score in the
+// alarm look; below it, the clear look.
+kit::Verdict alcoholVerdict(const QString &label);
 
 } // namespace tes::gi
