@@ -101,9 +101,10 @@ public:
 
     int choice(const QString &name) const override;
     bool ticked(const QString &name) const override;
-    bool rowTicked(const QString &name, int row) const override;
+    // Whether row `row` of a check list is ticked (a row it lacks is not).
+    bool rowTicked(const QString &name, int row) const;
     QString text(const QString &name) const override;
-    bool enabled(const QString &name) const override;
+    bool enabled(const QString &name) const;
     QChar separator() const override;
     const InputState &state(int input) const { return states_.at(input); }
     const Input &input(int input) const { return inputs_.at(input); }

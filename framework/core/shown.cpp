@@ -18,10 +18,6 @@ namespace {
 
 bool Shown::ticked(const QString &name) const { notShown("the tick of " + name.toStdString()); }
 
-bool Shown::rowTicked(const QString &name, int) const { notShown("a row of " + name.toStdString()); }
-
-bool Shown::enabled(const QString &name) const { notShown("whether " + name.toStdString() + " is enabled"); }
-
 long long Shown::sum() const { notShown("the sum of points"); }
 
 QChar Shown::separator() const { return decimalSeparator(); }

@@ -5,10 +5,9 @@
 // any of them, so the same formula computes the same number on a score page
 // and on a calculator, numbers read with the reader's decimal separator.
 //
-// Every reader shows texts and choices. Ticks, a check list's rows, whether a
-// control is enabled and the page's worth of what it shows are read from a
-// page; a reader that has none of them raises std::logic_error (a fault of
-// the table that reads them).
+// Every reader shows texts and choices. Ticks and the page's worth of what it
+// shows are read from a page; a reader that has none of them raises
+// std::logic_error (a fault of the table that reads them).
 
 #include <QChar>
 #include <QString>
@@ -25,9 +24,6 @@ public:
     virtual int choice(const QString &name) const = 0;
     // Whether a check box is ticked.
     virtual bool ticked(const QString &name) const;
-    // Whether row `row` of a check list is ticked (a row it lacks is not).
-    virtual bool rowTicked(const QString &name, int row) const;
-    virtual bool enabled(const QString &name) const;
     // The sum of the points of everything shown, in the page's unit.
     virtual long long sum() const;
     // The decimal separator numbers are read and written with (by default
