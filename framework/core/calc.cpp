@@ -74,6 +74,22 @@ int intResult(long long value)
     return static_cast<int>(value);
 }
 
+long long times(long long a, long long b)
+{
+    long long product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        throw AppError(errtext::kIntOverflow);
+    return product;
+}
+
+long long plus(long long a, long long b)
+{
+    long long sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw AppError(errtext::kIntOverflow);
+    return sum;
+}
+
 double Values::number(const QString &name) const { return readFloat(shown_.text(name), shown_.separator()); }
 
 long long Values::integer(const QString &name) const { return readInt(shown_.text(name)); }

@@ -30,7 +30,8 @@
 // points); `v.let(name, x)` keeps a value for later outputs of
 // the same press, `v.named(name)` reads it back. Every error raised is an
 // AppError with the texts of errors.h; integer arithmetic is done in 64 bits
-// and `intResult` checks that a result fits 32 bits.
+// (`times` and `plus` where it could pass them) and `intResult` checks that
+// a result fits 32 bits.
 //
 // The engine knows nothing of widgets: it reads and writes by object name
 // through a Surface, a reader of what the user sees (tes::Shown, shown.h)
@@ -83,6 +84,10 @@ inline const QString kNoData = QStringLiteral("-");
 // 32-bit results of 64-bit integer arithmetic: raises "Integer overflow"
 // when `value` does not fit.
 int intResult(long long value);
+// Whole-number arithmetic that cannot wrap: a product or sum past 64 bits
+// raises "Integer overflow" too (such a result never fits 32 bits).
+long long times(long long a, long long b);
+long long plus(long long a, long long b);
 
 // What a formula reads, from a calculator's surface or a page's reading
 // alike. Numbers come from the texts shown at the moment they are read (a

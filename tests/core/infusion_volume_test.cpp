@@ -267,6 +267,8 @@ TEST(Burns, AdultsAfterEvansAndMoore)
         {"30000000", "80", "Integer overflow", old},
         // Moore's 48 hours do not fit though Evans's day does.
         {"25000000", "1", "Integer overflow", old},
+        // Twice the percent times the weight passes even 64 bits.
+        {"-2147483648", "-2147483648", "Integer overflow", old},
     };
     for (const Case &c : cases) {
         MapSurface s;
@@ -304,6 +306,7 @@ TEST(Burns, ChildrenAfterDarrow)
          "",
          {"1500000000", "500000000", "1000000000", "750000000", "750000000"}},
         {"a day volume past 32 bits", 5, "1073741823", "1", "Integer overflow", old},
+        {"a day volume past 64 bits", 0, "-2147483648", "-2147483648", "Integer overflow", old},
         {"no age", -1, "13", "9", "Выберите возраст!", old},
         {"the percent is read before the weight", 1,
          "Масса тела:", "% ожога:", "'% ожога:' is not a valid integer value", old},

@@ -20,7 +20,7 @@ AdultBurns adultBurns(long long weight, long long percent)
     const long long w = weight;
     const long long p = std::min(percent, kEvansMaxPercent);
     return {
-        .day = calc::intResult((p + p) * w + 2000),
+        .day = calc::intResult(calc::plus(calc::times(p + p, w), 2000)),
         .colloids = calc::intResult(p * w),
         .crystalloids = calc::intResult(p * w),
         .total48h = calc::intResult(w * 100 + 2500),
@@ -64,7 +64,7 @@ QString childNeedText(int need) { return QString::number(need) + QStringLiteral(
 
 ChildBurns childBurns(long long need, long long weight, long long percent)
 {
-    const long long t = need + (percent * weight) * 2;
+    const long long t = calc::plus(need, calc::times(calc::times(percent, weight), 2));
     return {
         .day = calc::intResult(t),
         .colloids = calc::intResult(t / 3),
