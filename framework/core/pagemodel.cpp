@@ -3,6 +3,7 @@
 #include "framework/core/errors.h"
 #include "framework/core/numbers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tes::kit {
@@ -31,7 +32,7 @@ const Item *chosenItem(const Input &input, const InputState &state)
 }
 } // namespace
 
-std::optional<long long> PageReading::points(int i) const
+std::optional<long long> PageReading::shownPoints(int i) const
 {
     if (i < 0 || i >= size())
         throw std::logic_error("a rule names an input the page does not have");
@@ -57,6 +58,25 @@ std::optional<long long> PageReading::points(int i) const
     return std::nullopt;
 }
 
+bool PageReading::superseded(int i) const
+{
+    const QString &by = inputs_.at(static_cast<std::size_t>(i)).supersededBy;
+    if (by.isEmpty())
+        return false;
+    const int other = indexOf(by);
+    if (other < 0)
+        throw std::logic_error("an input is superseded by one the page does not have: " + by.toStdString());
+    return shownPoints(other).has_value();
+}
+
+std::optional<long long> PageReading::points(int i) const
+{
+    std::optional<long long> shown = shownPoints(i);
+    if (superseded(i)) // a table naming no input of the page is found at once
+        return std::nullopt;
+    return shown;
+}
+
 const InputState &PageReading::stateOf(const QString &name) const
 {
     const int i = indexOf(name);
@@ -79,7 +99,7 @@ QChar PageReading::separator() const { return sep_.isNull() ? Shown::separator()
 bool PageReading::everySelectorChosen() const
 {
     for (int i = 0; i < size(); ++i)
-        if (inputs_[static_cast<std::size_t>(i)].kind == InputKind::Selector && !points(i))
+        if (inputs_[static_cast<std::size_t>(i)].kind == InputKind::Selector && !shownPoints(i))
             return false;
     return true;
 }
@@ -102,6 +122,8 @@ std::vector<double> PageReading::counters(int conclusions) const
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const Input &input = inputs_[i];
         const InputState &state = states_[i];
+        if (superseded(static_cast<int>(i)))
+            continue;
         switch (input.kind) {
         case InputKind::Selector:
             if (const Item *item = chosenItem(input, state))
@@ -130,6 +152,28 @@ std::optional<long long> completeSumRule(const PageReading &reading)
     if (!reading.everySelectorChosen())
         return std::nullopt;
     return reading.sum();
+}
+
+Rule sumOfWorst(std::vector<InputGroup> groups)
+{
+    return [groups = std::move(groups)](const PageReading &reading) -> std::optional<long long> {
+        long long total = 0;
+        for (int i = 0; i < reading.size(); ++i) {
+            const QString &name = reading.input(i).name;
+            const bool grouped = std::any_of(groups.begin(), groups.end(),
+                                             [&name](const InputGroup &g) { return g.inputs.contains(name); });
+            if (!grouped)
+                total += reading.points(i).value_or(0);
+        }
+        for (const InputGroup &group : groups) {
+            std::optional<long long> worst;
+            for (const QString &name : group.inputs)
+                if (const std::optional<long long> points = reading.points(name))
+                    worst = std::max(worst.value_or(*points), *points);
+            total += worst.value_or(0);
+        }
+        return total;
+    };
 }
 
 QString TotalFormat::text(long long total, QChar sep) const

@@ -67,6 +67,10 @@ struct Input {
     bool wrap = false;                  // check box: its text wraps, a run of spaces starting a new line
     int width = 0;                      // selector: its width in characters (0: as wide as its longest item)
     ListFit fitList = ListFit::asDrawn; // selector: how wide its open list is
+    // The input counts nothing (no points, no votes) while the page's input
+    // of this name shows a choice: a finding measured two ways, the second
+    // way taking precedence when it is given.
+    QString supersededBy = {};
 };
 
 // The inputs placed in `columns` columns of the input grid, the first ones
@@ -94,7 +98,8 @@ public:
     int indexOf(const QString &name) const; // -1 when the page has no such input
 
     // The worth of what an input shows: a selector's chosen item, a ticked
-    // box, the sum of a check list's ticked rows; none when it counts nothing.
+    // box, the sum of a check list's ticked rows; none when it counts nothing
+    // (nothing chosen, or superseded by the input it names).
     std::optional<long long> points(int input) const;
     std::optional<long long> points(const QString &name) const { return points(indexOf(name)); }
     long long pointsOr0(const QString &name) const { return points(name).value_or(0); }
@@ -118,6 +123,10 @@ public:
 
 private:
     const InputState &stateOf(const QString &name) const;
+    // The worth of what an input shows, whether it counts or not.
+    std::optional<long long> shownPoints(int input) const;
+    // The input names another that shows a choice.
+    bool superseded(int input) const;
 
     const std::vector<Input> &inputs_;
     std::vector<InputState> states_;
@@ -130,6 +139,18 @@ std::optional<long long> sumRule(const PageReading &reading);
 // The sum, written only when every selector has a choice (a score whose
 // points grow with normality reads an input left without a choice as worst).
 std::optional<long long> completeSumRule(const PageReading &reading);
+
+// Inputs that score once together, by the worst (highest) points of those
+// that count: an organ scored by its worst variable.
+struct InputGroup {
+    QString name;
+    QStringList inputs; // object names
+};
+// The sum of each group's worst points and of the points of every input in
+// no group (a group of its own). A group with nothing chosen adds nothing.
+// Example: the kidney scored once, by the worse of creatinine and diuresis:
+//   .rule = sumOfWorst({{.name = "Почки", .inputs = {"ComboBox4", "ComboBox5"}}})
+Rule sumOfWorst(std::vector<InputGroup> groups);
 
 // How a total shows: decimal integer text, the general number text, or
 // fixed P/D, of total / unit; with a text after it.

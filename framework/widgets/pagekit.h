@@ -159,6 +159,14 @@ struct PageDef {
     std::vector<Place> below = {};
     // Blocks the kit makes, parts of the arrangement by their names.
     std::vector<Block> blocks = {};
+
+    // What the page's help says of how it scores, a line each, in the
+    // clinician's words; nothing on the page shows them. `mends`: where the
+    // page deliberately differs from the table it was built from. `notes`:
+    // what the page leaves to the user (a row it does not ask, a factor it
+    // does not apply).
+    QStringList mends = {};
+    QStringList notes = {};
 };
 
 // The steps of Calculate a page runs: kTallySteps with conclusions, else

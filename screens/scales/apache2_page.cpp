@@ -40,12 +40,14 @@ kit::PageDef apache2Page()
                            {.text = "Более 75", .points = 6}},
                  .row = 0,
                  .column = 0},
+                // Any severe chronic disease scores 5, as the published score
+                // gives a patient not operated on or operated on urgently.
                 {.name = n::chronic,
                  .caption = "Оценка сопутствующей патологии:",
-                 .items = {{.text = "Цирроз печени, подтвержденный биопсией", .points = 1},
-                           {.text = "ИБС, стенокардия напряжения IV функциональный класс", .points = 2},
-                           {.text = "Тяжелая хроническая обструктивная болезнь легких", .points = 3},
-                           {.text = "Хронический анализ", .points = 4},
+                 .items = {{.text = "Цирроз печени, подтвержденный биопсией", .points = 5},
+                           {.text = "ИБС, стенокардия напряжения IV функциональный класс", .points = 5},
+                           {.text = "Тяжелая хроническая обструктивная болезнь легких", .points = 5},
+                           {.text = "Хронический анализ", .points = 5},
                            {.text = "Иммунодефицит", .points = 5}},
                  .row = 0,
                  .column = 1},
@@ -129,8 +131,8 @@ kit::PageDef apache2Page()
                            {.text = "7,25-7,32", .points = 2},
                            {.text = "7,15-7,24", .points = 3},
                            {.text = "< 7,15", .points = 4}}},
-                // Counted only without an arterial pH (apache2Total); the top band
-                // ">= 52" as in the published score.
+                // Counted only without an arterial pH; the top band ">= 52" as
+                // in the published score.
                 {.name = n::bicarbonate,
                  .prompt = "НСО3 (ммоль\\л):",
                  .items = {{.text = ">= 52", .points = 4},
@@ -139,7 +141,8 @@ kit::PageDef apache2Page()
                            {.text = "22-31,9", .points = 0},
                            {.text = "18-21,9", .points = 2},
                            {.text = "15-17,9", .points = 3},
-                           {.text = "<15", .points = 4}}},
+                           {.text = "<15", .points = 4}},
+                 .supersededBy = n::ph},
                 {.name = n::haematocrit,
                  .prompt = "Гематокрит (%):",
                  .items = {{.text = "> 60", .points = 4},
@@ -168,6 +171,11 @@ kit::PageDef apache2Page()
         .check = checkGlasgow, // the Glasgow field is read first
         // The sum is shown, then the buttons swap.
         .swap = kit::Swap::last,
+        .mends = {"APACHE II: любое из тяжелых хронических заболеваний дает 5 баллов, а не 1–5 по месту в списке."},
+        .notes = {"APACHE II: больной после плановой операции получает за хроническое заболевание 2 балла, а не 5; "
+                  "страница об этом не спрашивает.",
+                  "APACHE II: при острой почечной недостаточности баллы за креатинин удваиваются; страница их не "
+                  "удваивает."},
     };
 }
 

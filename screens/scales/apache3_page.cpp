@@ -211,8 +211,8 @@ kit::Place apache3Layout()
             kit::cell(block("Кислотно-основное состояние:", {n::pco2, n::ph}, 1), 2, 0),
             kit::cell(block("Физическая шкала:",
                             {n::heartRate, n::meanPressure, n::temperature, n::respiratoryRate, n::pao2, n::aado2,
-                             n::haematocrit, n::leucocytes, n::creatinine, n::diuresis, n::residualNitrogen, n::sodium,
-                             n::protein, n::bilirubin, n::glucose},
+                             n::haematocrit, n::leucocytes, n::creatinine, n::diuresis, n::urea, n::sodium, n::albumin,
+                             n::bilirubin, n::glucose},
                             5),
                       0, 1, 3),
             kit::cell(kit::frame({}, "Категория патологии:",
@@ -329,8 +329,8 @@ kit::PageDef apache3Page()
                            {.text = "33,5-33,9", .points = 13},
                            {.text = "34,0-34,9", .points = 8},
                            {.text = "35,0-35,9", .points = 2},
-                           {.text = "36,0-36,9", .points = 0},
-                           {.text = "> 36,9", .points = 4}}},
+                           {.text = "36,0-39,9", .points = 0},
+                           {.text = "> 39,9", .points = 4}}},
                 {.name = n::respiratoryRate,
                  .prompt = "ЧДД:",
                  .items = {{.text = "< 6", .points = 17},
@@ -341,16 +341,20 @@ kit::PageDef apache3Page()
                            {.text = "35-39", .points = 9},
                            {.text = "40-49", .points = 11},
                            {.text = "> 49", .points = 18},
-                           {.text = "На ИВЛ", .points = 8}}},
+                           {.text = "На ИВЛ, ЧДД 6-12", .points = 0}}},
+                // The PaO2 scores a patient breathing less than half oxygen,
+                // the A-aDO2 one breathing half or more: a chosen A-aDO2
+                // takes its place.
                 {.name = n::pao2,
                  .prompt = "РаО2 (мм.рт.ст.):",
                  .items = {{.text = "< 50", .points = 15},
                            {.text = "50-69", .points = 5},
                            {.text = "70-79", .points = 2},
-                           {.text = "> 79", .points = 0}}},
+                           {.text = "> 79", .points = 0}},
+                 .supersededBy = n::aado2},
                 // The last, top band as in the published score.
                 {.name = n::aado2,
-                 .prompt = "АаDO2 при FiO2<0,5:",
+                 .prompt = "АаDO2 при FiO2≥0,5:",
                  .items = {{.text = "< 100", .points = 0},
                            {.text = "100-249", .points = 7},
                            {.text = "250-349", .points = 9},
@@ -384,33 +388,36 @@ kit::PageDef apache3Page()
                            {.text = "1500-1999", .points = 4},
                            {.text = "2000-3999", .points = 0},
                            {.text = "> 3999", .points = 1}}},
-                {.name = n::residualNitrogen,
-                 .prompt = "Остаточный азот (ммл\\л):",
-                 .items = {{.text = "< 12", .points = 0},
-                           {.text = "12-13,9", .points = 2},
-                           {.text = "14-28,4", .points = 7},
-                           {.text = "28,5-56,9", .points = 11},
-                           {.text = "> 56,9", .points = 12}}},
+                // Urea: the published urea nitrogen bands (17, 20, 40, 80
+                // mg/dl) in mmol/l of urea.
+                {.name = n::urea,
+                 .prompt = "Мочевина (ммоль\\л):",
+                 .items = {{.text = "< 6", .points = 0},
+                           {.text = "6-6,9", .points = 2},
+                           {.text = "7-14,2", .points = 7},
+                           {.text = "14,3-28,4", .points = 11},
+                           {.text = "> 28,4", .points = 12}}},
                 {.name = n::sodium,
                  .prompt = "Na (ммоль\\л):",
                  .items = {{.text = "< 120", .points = 3},
                            {.text = "120-134", .points = 2},
                            {.text = "135-154", .points = 0},
                            {.text = "> 154", .points = 4}}},
-                // The last, top band as in the published score.
-                {.name = n::protein,
-                 .prompt = "Белок (г\\л):",
+                // The published albumin bands, the last, top one included.
+                {.name = n::albumin,
+                 .prompt = "Альбумин (г\\л):",
                  .items = {{.text = "< 20", .points = 11},
                            {.text = "20-24", .points = 6},
                            {.text = "25-44", .points = 0},
                            {.text = "> 44", .points = 4}}},
+                // The published bands (2, 3, 5, 8 mg/dl) in µmol/l.
                 {.name = n::bilirubin,
-                 .prompt = "Билирубин:",
-                 .items = {{.text = "< 20", .points = 0},
-                           {.text = "20-29", .points = 5},
-                           {.text = "30-49", .points = 6},
-                           {.text = "50-79", .points = 8},
-                           {.text = "> 79", .points = 16}}},
+                 .prompt = "Билирубин (мкмоль\\л):",
+                 .items = {{.text = "< 34", .points = 0},
+                           {.text = "34-50", .points = 5},
+                           {.text = "51-85", .points = 6},
+                           {.text = "86-136", .points = 8},
+                           {.text = "> 136", .points = 16}}},
                 {.name = n::glucose,
                  .prompt = "Глюкоза:",
                  .items = {{.text = "< 2,2", .points = 8},
@@ -434,6 +441,28 @@ kit::PageDef apache3Page()
         .onAgain = unlockCategories,
         .onChange = lockCategories,
         .layout = apache3Layout(),
+        .mends =
+            {
+                "APACHE III: температура 36,0–39,9 °C дает 0 баллов, выше 39,9 °C — 4, как в опубликованной шкале, а "
+                "не 4 балла при любой температуре выше 36,9 °C.",
+                "APACHE III: больной на ИВЛ с ЧДД 6–12 получает 0 баллов (пункт «На ИВЛ, ЧДД 6-12»), а не 8; при "
+                "любой другой частоте выбирается ее диапазон.",
+                "APACHE III: АаDO2 оценивается при FiO2 0,5 и более, РаО2 — при FiO2 менее 0,5; если выбрана АаDO2, "
+                "РаО2 не учитывается, а не складывается с ней.",
+                "APACHE III: билирубин в мкмоль\\л, как везде в программе: границы 34, 51, 86 и 136 мкмоль\\л — "
+                "опубликованные 2, 3, 5 и 8 мг\\дл.",
+                "APACHE III: границы 20, 25 и 45 г\\л — опубликованные границы альбумина, а не общего белка; строка "
+                "называется «Альбумин».",
+                "APACHE III: вместо остаточного азота — мочевина в ммоль\\л: границы 6, 7, 14,3 и 28,4 ммоль\\л — "
+                "опубликованные 17, 20, 40 и 80 мг\\дл азота мочевины.",
+            },
+        .notes =
+            {
+                "APACHE III: при острой почечной недостаточности опубликованная шкала оценивает креатинин по "
+                "отдельной строке; страница об этом не спрашивает.",
+                "APACHE III: вероятность летального исхода здесь определяется по сумме баллов, умноженной на "
+                "коэффициент диагностической категории, а не по опубликованному уравнению.",
+            },
     };
     // The selectors share the width; the category list gets the room its
     // long rows need.

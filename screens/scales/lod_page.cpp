@@ -1,4 +1,5 @@
 // The LOD page: a live total of organ dysfunction points and its mortality.
+// Each of the six organs scores its worst variable, so the total is 0 to 22.
 
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
@@ -86,6 +87,7 @@ kit::PageDef lodPage()
                     .column = 0,
                     .columnSpan = 2}},
         .heading = "Система оценки степени дисфункции системы органов (LOD):",
+        .rule = kit::sumOfWorst(lodOrgans()),
         .totalCaption = "Количество баллов:",
         .totalLabel = lodTotal,
         .totalLook = Look::totalOnNavy,
@@ -96,6 +98,8 @@ kit::PageDef lodPage()
         .live = true,
         .resetName = lodReset,
         .resetText = "Очистить",
+        .mends = {"LOD: баллы считаются по худшему показателю каждой из шести систем органов (максимум 22), а не "
+                  "суммой всех показателей."},
     };
 }
 

@@ -76,7 +76,7 @@ kit::PageDef modsPage()
                         {.text = "13-14", .points = 1},
                         {.text = "10-12", .points = 2},
                         {.text = "7-9", .points = 3},
-                        {.text = "<6", .points = 4}},
+                        {.text = "≤6", .points = 4}},
               .column = 1}},
         .inputGroupCaption = "Система органов:",
         .heading = "Оценка мультиорганной дисфункции",
@@ -116,6 +116,8 @@ kit::PageDef modsPage()
         .live = true,
         .resetName = modsReset,
         .resetText = "Очистить!",
+        .mends = {"MODS: оценка по шкале Глазго 6 баллов входит в пункт «≤6» (4 балла), как в опубликованной "
+                  "шкале."},
     };
 }
 

@@ -63,8 +63,8 @@ TEST(LodMortality, BandsFollowThePublishedEquationRoundedOnce)
         ASSERT_NE(band, nullptr) << total;
         EXPECT_EQ(str(band->text), fixed(lodMortalityPercent(total), 4, 1) + "%") << total;
     }
-    for (long long total : {23, 24, 37})
-        EXPECT_EQ(str(kit::bandOf(table, total)->text), "100%") << total;
+    // Six organs at their worst make 22: no band above it.
+    EXPECT_EQ(kit::bandOf(table, 23), nullptr);
     EXPECT_EQ(kit::bandOf(table, -1), nullptr);
     EXPECT_EQ(str(kit::bandOf(table, 4)->text), "15,0%");
     EXPECT_EQ(str(kit::bandOf(table, 5)->text), "21,1%");

@@ -59,6 +59,76 @@ TEST(PageModel, ACompleteRuleWritesNothingUntilEverySelectorIsChosen)
     EXPECT_EQ(sumRule(read(-1, true, {})), 5);
 }
 
+// A selector of three items worth 0, 1 and `top` points.
+Input graded(const QString &name, long long top, QString supersededBy = {})
+{
+    return {.name = name,
+            .items = {{.text = "0", .points = 0},
+                      {.text = "1", .points = 1, .votes = {{mild}}},
+                      {.text = "top", .points = top, .votes = {{severe}}}},
+            .supersededBy = std::move(supersededBy)};
+}
+
+TEST(PageModel, SumOfWorstScoresEachGroupOnceByItsWorstInput)
+{
+    // Two groups and an input of its own: a kidney of three variables, a
+    // heart of two, the brain alone.
+    const std::vector<Input> inputs = {graded("urea", 5),  graded("creatinine", 3), graded("diuresis", 5),
+                                       graded("pulse", 5), graded("pressure", 3),   graded("brain", 4)};
+    const Rule rule = sumOfWorst({{.name = "kidney", .inputs = {"urea", "creatinine", "diuresis"}},
+                                  {.name = "heart", .inputs = {"pulse", "pressure"}}});
+    struct Case {
+        std::vector<int> choices; // urea, creatinine, diuresis, pulse, pressure, brain
+        long long total;
+    };
+    const Case cases[] = {
+        {{-1, -1, -1, -1, -1, -1}, 0}, {{2, 2, 2, -1, -1, -1}, 5}, // 5 + 3 + 5: the kidney scores its worst once
+        {{1, 2, 0, -1, -1, -1}, 3},                                // the worst need not come first
+        {{0, 0, 0, 0, 0, 0}, 0},                                   // chosen, all normal
+        {{-1, 1, -1, 1, 2, -1}, 4},                                // kidney 1 + heart 3
+        {{-1, -1, -1, -1, -1, 2}, 4},                              // an input in no group counts its own points
+        {{2, 2, 2, 2, 2, 2}, 14},                                  // every group at its worst
+    };
+    for (const Case &c : cases) {
+        std::vector<InputState> states;
+        for (int choice : c.choices)
+            states.push_back({.choice = choice});
+        EXPECT_EQ(rule(PageReading(inputs, std::move(states))), c.total) << ::testing::PrintToString(c.choices);
+    }
+    const Rule misnamed = sumOfWorst({{.name = "liver", .inputs = {"bilirubin"}}});
+    EXPECT_THROW(misnamed(PageReading(inputs, std::vector<InputState>(inputs.size()))), std::logic_error);
+}
+
+TEST(PageModel, ASupersededInputCountsNothingWhileTheOtherShowsAChoice)
+{
+    // PaO2 counts only while the A-aDO2 shows no choice.
+    const std::vector<Input> inputs = {graded("pao2", 15, "aado2"), graded("aado2", 14), graded("age", 5)};
+    struct Case {
+        int pao2, aado2;
+        long long sum;
+        std::vector<double> counters;
+    };
+    const Case cases[] = {
+        {2, -1, 15, {0, 1}}, // alone it counts, points and votes
+        {2, 1, 1, {1, 0}},   // the other chosen: only the other counts
+        {2, 0, 0, {0, 0}},   // even an item worth nothing supersedes it
+        {-1, 2, 14, {0, 1}}, {-1, -1, 0, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        const PageReading r(inputs, {{.choice = c.pao2}, {.choice = c.aado2}, {.choice = -1}});
+        EXPECT_EQ(r.sum(), c.sum) << c.pao2 << " " << c.aado2;
+        EXPECT_EQ(r.counters(2), c.counters) << c.pao2 << " " << c.aado2;
+    }
+    // A superseded selector still shows its choice: the page is complete.
+    const PageReading both(inputs, {{.choice = 2}, {.choice = 1}, {.choice = 0}});
+    EXPECT_EQ(both.points("pao2"), std::nullopt);
+    EXPECT_EQ(both.choice("pao2"), 2);
+    EXPECT_EQ(completeSumRule(both), 1);
+
+    const std::vector<Input> misnamed = {graded("pao2", 15, "nowhere")};
+    EXPECT_THROW(PageReading(misnamed, {{.choice = -1}}).sum(), std::logic_error);
+}
+
 TEST(PageModel, DecimalWeightsAreExactAtTheirThreshold)
 {
     // Tenths: 1.2 + 3.4 + 7.8 = 12.4 exactly, graded at "12.4 and more".

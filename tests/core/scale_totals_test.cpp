@@ -36,7 +36,8 @@ TEST(SofaTotal, KidneyCountsOnceAsTheWorseOfCreatinineAndDiuresis)
     for (const Case &c : cases) {
         const kit::PageReading reading(inputs,
                                        {{.choice = c.glasgow}, {.choice = c.creatinine}, {.choice = c.diuresis}});
-        EXPECT_EQ(sofaTotal(reading), c.total) << c.glasgow << " " << c.creatinine << " " << c.diuresis;
+        EXPECT_EQ(kit::sumOfWorst(sofaOrgans())(reading), c.total)
+            << c.glasgow << " " << c.creatinine << " " << c.diuresis;
     }
 }
 

@@ -118,11 +118,27 @@ const Apache2Case kApache2Cases[] = {
       {a2::leucocytes, "1-2,9"},
       {a2::bicarbonate, "15-17,9"}},
      "14",
-     "29"},
+     "30"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScalesScreen, Apache2Sums, ::testing::ValuesIn(kApache2Cases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Any severe chronic disease scores 5, whichever of the five it is.
+TEST_F(Apache2, EachChronicDiseaseScoresFive)
+{
+    const QStringList diseases = {
+        "Цирроз печени, подтвержденный биопсией", "ИБС, стенокардия напряжения IV функциональный класс",
+        "Тяжелая хроническая обструктивная болезнь легких", "Хронический анализ", "Иммунодефицит"};
+    ASSERT_EQ(find<QComboBox>(form, a2::chronic)->count(), diseases.size());
+    for (const QString &disease : diseases) {
+        SCOPED_TRACE(disease.toStdString());
+        pick(form, a2::chronic, disease);
+        calculate("15");
+        EXPECT_EQ(textOf(form, a2::points), "5");
+        press(form, a2::again);
+    }
+}
 
 TEST_F(Apache2, EmptyGlasgowFieldIsToldAndCountsNothing)
 {
@@ -319,7 +335,7 @@ const Apache3Case kApache3Cases[] = {
      .mortality = "2,5-4%",
      .stay = "4,0-4,1"},
     {.name = "TwentyOne",
-     .picks = {{a3::age, "70-74"}, {a3::bilirubin, "20-29"}},
+     .picks = {{a3::age, "70-74"}, {a3::bilirubin, "34-50"}},
      .points = "21",
      .mortality = "6-7%",
      .stay = "4,4-4,6"},
@@ -369,7 +385,7 @@ const Apache3Case kApache3Cases[] = {
      .mortality = "86-89%",
      .stay = "5,8-6,1"},
     {.name = "HundredTwentyOne",
-     .picks = with(kBase95, {{a3::diuresis, "< 400"}, {a3::residualNitrogen, "28,5-56,9"}}),
+     .picks = with(kBase95, {{a3::diuresis, "< 400"}, {a3::urea, "14,3-28,4"}}),
      .points = "121",
      .mortality = "100%",
      .stay = "-"},
@@ -388,15 +404,109 @@ const Apache3Case kApache3Cases[] = {
      .points = "7",
      .mortality = "1,5-2%",
      .stay = "3,8-3,9"},
-    {.name = "ProteinTopBand",
-     .picks = {{a3::protein, "> 44"}},
+    {.name = "AlbuminTopBand",
+     .picks = {{a3::albumin, "> 44"}},
      .points = "4",
+     .mortality = "1,5-2%",
+     .stay = "3,8-3,9"},
+    // Temperature: up to 39,9 scores nothing, above it 4.
+    {.name = "Temperature39_9",
+     .picks = {{a3::chronic, "Иммунодефицит"}, {a3::temperature, "36,0-39,9"}},
+     .points = "10",
+     .mortality = "1,5-2%",
+     .stay = "3,8-3,9"},
+    {.name = "Temperature40",
+     .picks = {{a3::chronic, "Иммунодефицит"}, {a3::temperature, "> 39,9"}},
+     .points = "14",
+     .mortality = "2,5-4%",
+     .stay = "4,0-4,1"},
+    // A ventilated patient breathing 6-12 a minute scores nothing.
+    {.name = "VentilatedRate6To12",
+     .picks = {{a3::chronic, "Иммунодефицит"}, {a3::respiratoryRate, "На ИВЛ, ЧДД 6-12"}},
+     .points = "10",
+     .mortality = "1,5-2%",
+     .stay = "3,8-3,9"},
+    // Oxygenation: a chosen A-aDO2 takes the place of the PaO2.
+    {.name = "PaO2Alone", .picks = {{a3::pao2, "< 50"}}, .points = "15", .mortality = "2,5-4%", .stay = "4,0-4,1"},
+    {.name = "AaDo2WithPaO2CountsTheAaDo2",
+     .picks = {{a3::pao2, "< 50"}, {a3::aado2, "100-249"}},
+     .points = "7",
+     .mortality = "1,5-2%",
+     .stay = "3,8-3,9"},
+    {.name = "PaO2AfterAaDo2CountsTheAaDo2",
+     .picks = {{a3::aado2, "250-349"}, {a3::pao2, "50-69"}},
+     .points = "9",
+     .mortality = "1,5-2%",
+     .stay = "3,8-3,9"},
+    {.name = "NormalAaDo2WithLowPaO2",
+     .picks = {{a3::chronic, "Иммунодефицит"}, {a3::pao2, "< 50"}, {a3::aado2, "< 100"}},
+     .points = "10",
      .mortality = "1,5-2%",
      .stay = "3,8-3,9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScalesScreen, Apache3Results, ::testing::ValuesIn(kApache3Cases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The rows in the published score's bands and the program's units: each
+// selector's prompt, and each item alone (with "Иммунодефицит", 10 points)
+// scoring its points, in list order.
+TEST_F(Apache3, PublishedRowsInTheProgramsUnits)
+{
+    struct Row {
+        QString selector;
+        QString prompt;
+        std::vector<std::pair<QString, int>> items;
+    };
+    const Row rows[] = {
+        {a3::temperature,
+         "Температура:",
+         {{"< 33", 20},
+          {"33-33,4", 16},
+          {"33,5-33,9", 13},
+          {"34,0-34,9", 8},
+          {"35,0-35,9", 2},
+          {"36,0-39,9", 0},
+          {"> 39,9", 4}}},
+        {a3::respiratoryRate,
+         "ЧДД:",
+         {{"< 6", 17},
+          {"6-11", 8},
+          {"12-13", 7},
+          {"14-24", 0},
+          {"25-34", 6},
+          {"35-39", 9},
+          {"40-49", 11},
+          {"> 49", 18},
+          {"На ИВЛ, ЧДД 6-12", 0}}},
+        {a3::aado2,
+         "АаDO2 при FiO2≥0,5:",
+         {{"< 100", 0}, {"100-249", 7}, {"250-349", 9}, {"350-499", 11}, {"> 499", 14}}},
+        {a3::bilirubin,
+         "Билирубин (мкмоль\\л):",
+         {{"< 34", 0}, {"34-50", 5}, {"51-85", 6}, {"86-136", 8}, {"> 136", 16}}},
+        {a3::albumin, "Альбумин (г\\л):", {{"< 20", 11}, {"20-24", 6}, {"25-44", 0}, {"> 44", 4}}},
+        {a3::urea,
+         "Мочевина (ммоль\\л):",
+         {{"< 6", 0}, {"6-6,9", 2}, {"7-14,2", 7}, {"14,3-28,4", 11}, {"> 28,4", 12}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.prompt.toStdString());
+        EXPECT_EQ(textOf(form, row.selector), row.prompt);
+        auto *selector = find<QComboBox>(form, row.selector);
+        ASSERT_EQ(selector->count(), static_cast<int>(row.items.size()));
+        for (int i = 0; i < selector->count(); ++i) {
+            const auto &[item, points] = row.items[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(item.toStdString());
+            EXPECT_EQ(selector->itemText(i), item);
+            pickAll({{a3::chronic, "Иммунодефицит"}, {row.selector, item}});
+            calculate();
+            EXPECT_EQ(textOf(form, a3::points), QString::number(10 + points));
+            again();
+        }
+        EXPECT_EQ(textOf(form, row.selector), row.prompt);
+    }
+}
 
 // A fractional sum in the separator of the regional settings.
 TEST_F(Apache3, FractionalSumInBothSeparators)

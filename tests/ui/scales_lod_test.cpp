@@ -2,8 +2,7 @@
 // trauma page (signed points on "Считать"); neither page's points reach the
 // other.
 
-#include "screens/scales/scales_names.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/pages/scales.h"
 
 namespace tes::test {
 namespace {
@@ -12,10 +11,12 @@ namespace n = tes::scales::names;
 
 class Lod : public ::testing::Test {
 protected:
-    void SetUp() override { showPage(form, n::lodPage); }
-    QDialog *form = open(Screen::scales);
+    void SetUp() override { scales.show(pages::lod.page); }
+    const pages::Scales scales;
+    QDialog *form = scales.form;
 
-    std::pair<QString, QString> shown() const { return {textOf(form, n::lodTotal), textOf(form, n::lodMortality)}; }
+    // The total and the mortality.
+    std::pair<QString, QString> shown() const { return {scales.total(pages::lod), scales.text(n::lodMortality)}; }
 };
 
 using Shown = std::pair<QString, QString>;
@@ -26,61 +27,67 @@ struct LodCase {
     std::vector<std::pair<const QString &, const char *>> picks;
 };
 
+// Each organ scores its worst variable and the six organs add up, 0 to 22;
+// every total with its mortality.
 TEST_F(Lod, EveryTotalWithItsMortality)
 {
     using namespace n;
     const LodCase cases[] = {
         {0, "3,2%", {{lodGlasgow, "14-15"}}},
-        {1, "4,8%", {{lodUrea, "6,0-9,9"}}},
-        {2, "7,1%", {{lodSystolic, "70-89"}, {lodHeartRate, "> 140"}}},
-        {3, "10,4%", {{lodSystolic, "> 270"}}},
-        {4, "15,0%", {{lodHeartRate, "> 140"}, {lodCreatinine, "141 и более"}}},
-        {5, "21,1%", {{lodCreatinine, "141 и более"}, {lodPaO2FiO2, "150 и более"}, {lodLeucocytes, "50 и более"}}},
-        {6, "28,9%", {{lodPaO2FiO2, "Менее 150"}, {lodLeucocytes, "Менее 1,0"}}},
+        {1, "4,8%", {{lodUrea, "6,0-9,9"}, {lodCreatinine, "106-140"}}},
+        {2, "7,1%", {{lodSystolic, "70-89"}, {lodHeartRate, "> 140"}, {lodBilirubin, "Более 34,2"}}},
+        {3, "10,4%", {{lodSystolic, "> 270"}, {lodHeartRate, "> 140"}}},
+        {4, "15,0%", {{lodHeartRate, "> 140"}, {lodCreatinine, "141 и более"}, {lodUrea, "6,0-9,9"}}},
+        // The kidney scores its worst variable, 5, not 5 + 5 + 3.
+        {5, "21,1%", {{lodDiuresis, "Менее 0,5 л."}, {lodUrea, "20 и более"}, {lodCreatinine, "141 и более"}}},
+        {6, "28,9%", {{lodPaO2FiO2, "Менее 150"}, {lodLeucocytes, "Менее 1,0"}, {lodPlatelets, "Менее 50"}}},
         {7,
          "38,1%",
          {{lodLeucocytes, "Менее 1,0"},
           {lodPlatelets, "Менее 50"},
           {lodBilirubin, "Более 34,2"},
           {lodProthrombin, "Менее 25%"},
-          {lodGlasgow, "9-13"}}},
-        {8,
-         "48,4%",
-         {{lodPlatelets, "Менее 50"},
-          {lodBilirubin, "Более 34,2"},
-          {lodProthrombin, "3 и более"},
-          {lodGlasgow, "3-5"}}},
+          {lodGlasgow, "6-8"}}},
+        {8, "48,4%", {{lodGlasgow, "3-5"}, {lodSystolic, "> 270"}, {lodHeartRate, "> 140"}}},
         {9,
          "58,7%",
-         {{lodBilirubin, "Более 34,2"},
-          {lodProthrombin, "Менее 25%"},
-          {lodGlasgow, "3-5"},
-          {lodUrea, "6,0-9,9"},
-          {lodSystolic, "70-89"}}},
-        {10,
-         "68,3%",
-         {{lodProthrombin, "3 и более"}, {lodGlasgow, "3-5"}, {lodUrea, "10,0-19,9"}, {lodSystolic, "70-89"}}},
+         {{lodGlasgow, "3-5"}, {lodUrea, "10,0-19,9"}, {lodCreatinine, "106-140"}, {lodBilirubin, "Более 34,2"}}},
+        {10, "68,3%", {{lodGlasgow, "3-5"}, {lodHeartRate, "< 30"}, {lodSystolic, "70-89"}}},
         {11, "76,6%", {{lodGlasgow, "3-5"}, {lodUrea, "20 и более"}, {lodSystolic, "240-269"}}},
         {12,
          "83,2%",
-         {{lodUrea, "20 и более"}, {lodDiuresis, "Менее 0,5 л."}, {lodSystolic, "70-89"}, {lodHeartRate, "> 140"}}},
+         {{lodUrea, "20 и более"},
+          {lodDiuresis, "Менее 0,5 л."},
+          {lodSystolic, "70-89"},
+          {lodHeartRate, "> 140"},
+          {lodGlasgow, "6-8"},
+          {lodPaO2FiO2, "Менее 150"}}},
         {13,
          "88,3%",
          {{lodDiuresis, "Менее 0,5 л."},
           {lodSystolic, "< 40"},
           {lodHeartRate, "> 140"},
           {lodCreatinine, "106-140"},
-          {lodPaO2FiO2, "150 и более"}}},
+          {lodPaO2FiO2, "150 и более"},
+          {lodLeucocytes, "50 и более"},
+          {lodPlatelets, "Менее 50"},
+          {lodProthrombin, "Менее 25%"}}},
         {14,
          "92,0%",
-         {{lodSystolic, "< 40"}, {lodHeartRate, "< 30"}, {lodCreatinine, "141 и более"}, {lodPaO2FiO2, "150 и более"}}},
+         {{lodSystolic, "< 40"},
+          {lodHeartRate, "< 30"},
+          {lodUrea, "20 и более"},
+          {lodCreatinine, "141 и более"},
+          {lodGlasgow, "6-8"},
+          {lodPlatelets, "Менее 50"}}},
         {15,
          "94,6%",
          {{lodHeartRate, "< 30"},
           {lodCreatinine, "141 и более"},
           {lodPaO2FiO2, "Менее 150"},
           {lodLeucocytes, "Менее 1,0"},
-          {lodPlatelets, "Менее 50"}}},
+          {lodPlatelets, "Менее 50"},
+          {lodGlasgow, "9-13"}}},
         {16,
          "96,3%",
          {{lodCreatinine, "141 и более"},
@@ -90,7 +97,8 @@ TEST_F(Lod, EveryTotalWithItsMortality)
           {lodBilirubin, "Более 34,2"},
           {lodProthrombin, "Менее 25%"},
           {lodGlasgow, "6-8"},
-          {lodUrea, "6,0-9,9"}}},
+          {lodUrea, "6,0-9,9"},
+          {lodSystolic, "40-69"}}},
         {17,
          "97,6%",
          {{lodPaO2FiO2, "Менее 150"},
@@ -99,7 +107,8 @@ TEST_F(Lod, EveryTotalWithItsMortality)
           {lodBilirubin, "Более 34,2"},
           {lodProthrombin, "Менее 25%"},
           {lodGlasgow, "3-5"},
-          {lodUrea, "10,0-19,9"}}},
+          {lodUrea, "20 и более"},
+          {lodCreatinine, "106-140"}}},
         {18,
          "98,4%",
          {{lodLeucocytes, "Менее 1,0"},
@@ -108,62 +117,91 @@ TEST_F(Lod, EveryTotalWithItsMortality)
           {lodProthrombin, "Менее 25%"},
           {lodGlasgow, "3-5"},
           {lodUrea, "20 и более"},
-          {lodSystolic, "70-89"},
-          {lodHeartRate, "> 140"}}},
+          {lodDiuresis, "0,5-0,74 л."},
+          {lodSystolic, "40-69"},
+          {lodHeartRate, "> 140"},
+          {lodPaO2FiO2, "150 и более"}}},
         {19,
          "98,9%",
-         {{lodPlatelets, "Менее 50"},
-          {lodBilirubin, "Более 34,2"},
-          {lodProthrombin, "Менее 25%"},
-          {lodGlasgow, "3-5"},
+         {{lodGlasgow, "3-5"},
+          {lodHeartRate, "< 30"},
+          {lodSystolic, "< 40"},
           {lodUrea, "20 и более"},
           {lodDiuresis, "Менее 0,5 л."},
-          {lodSystolic, "70-89"}}},
+          {lodPaO2FiO2, "Менее 150"},
+          {lodBilirubin, "Более 34,2"},
+          {lodLeucocytes, "2,5-49,9"},
+          {lodPlatelets, "50 и более"}}},
         {20,
          "99,3%",
-         {{lodBilirubin, "Более 34,2"},
-          {lodProthrombin, "Менее 25%"},
-          {lodGlasgow, "3-5"},
+         {{lodGlasgow, "3-5"},
+          {lodSystolic, "< 40"},
           {lodUrea, "20 и более"},
-          {lodDiuresis, "Менее 0,5 л."},
-          {lodSystolic, "> 270"}}},
+          {lodPaO2FiO2, "Менее 150"},
+          {lodLeucocytes, "1,0-2,4"},
+          {lodPlatelets, "Менее 50"},
+          {lodProthrombin, "3 и более"}}},
         {21,
          "99,5%",
-         {{lodProthrombin, "Менее 25%"},
-          {lodGlasgow, "3-5"},
-          {lodUrea, "20 и более"},
+         {{lodGlasgow, "3-5"},
+          {lodHeartRate, "< 30"},
           {lodDiuresis, "Менее 0,5 л."},
-          {lodSystolic, "< 40"}}},
+          {lodPaO2FiO2, "Менее 150"},
+          {lodLeucocytes, "Менее 1,0"},
+          {lodBilirubin, "Менее 34,2"},
+          {lodProthrombin, "Менее 3"}}},
+        // Every variable at its worst.
         {22,
          "99,7%",
          {{lodGlasgow, "3-5"},
+          {lodHeartRate, "< 30"},
+          {lodSystolic, "< 40"},
           {lodUrea, "20 и более"},
-          {lodDiuresis, "Менее 0,5 л."},
-          {lodSystolic, "< 40"},
-          {lodHeartRate, "> 140"},
-          {lodCreatinine, "106-140"}}},
-        {23,
-         "100%",
-         {{lodUrea, "20 и более"},
-          {lodDiuresis, "Менее 0,5 л."},
-          {lodSystolic, "< 40"},
-          {lodHeartRate, "< 30"},
-          {lodCreatinine, "141 и более"}}},
-        {24,
-         "100%",
-         {{lodDiuresis, "Менее 0,5 л."},
-          {lodSystolic, "< 40"},
-          {lodHeartRate, "< 30"},
           {lodCreatinine, "141 и более"},
+          {lodDiuresis, "Менее 0,5 л."},
           {lodPaO2FiO2, "Менее 150"},
-          {lodLeucocytes, "Менее 1,0"}}},
+          {lodLeucocytes, "Менее 1,0"},
+          {lodPlatelets, "Менее 50"},
+          {lodBilirubin, "Более 34,2"},
+          {lodProthrombin, "Менее 25%"}}},
     };
     for (const LodCase &c : cases) {
         SCOPED_TRACE(c.total);
-        press(form, lodReset);
+        scales.startOver(pages::lod);
         for (const auto &[selector, item] : c.picks)
-            pick(form, selector, item);
+            scales.pick(selector, item);
         EXPECT_EQ(shown(), Shown(QString::number(c.total), c.mortality));
+    }
+}
+
+// A better variable never lowers its organ below the worst one; changing the
+// worst lets the next worst score; the six organs add up.
+TEST_F(Lod, EachOrganScoresItsWorstVariable)
+{
+    struct Step {
+        const QString &selector;
+        const char *item;
+        Shown shows;
+    };
+    const Step steps[] = {
+        {n::lodUrea, "20 и более", {"5", "21,1%"}},
+        {n::lodCreatinine, "141 и более", {"5", "21,1%"}},
+        {n::lodDiuresis, "Менее 0,5 л.", {"5", "21,1%"}},
+        {n::lodUrea, "< 6", {"5", "21,1%"}},              // the diuresis is still 5
+        {n::lodDiuresis, "0,75-9,99 л.", {"3", "10,4%"}}, // now the creatinine's 3
+        {n::lodHeartRate, "> 140", {"4", "15,0%"}},
+        {n::lodSystolic, "40-69", {"6", "28,9%"}}, // the heart scores 3, not 1 + 3
+        {n::lodHeartRate, "< 30", {"8", "48,4%"}},
+        {n::lodLeucocytes, "1,0-2,4", {"9", "58,7%"}},
+        {n::lodPlatelets, "Менее 50", {"9", "58,7%"}}, // the blood scores 1, not 1 + 1
+        {n::lodBilirubin, "Более 34,2", {"10", "68,3%"}},
+        {n::lodProthrombin, "Менее 25%", {"10", "68,3%"}}, // the liver scores 1, not 1 + 1
+        {n::lodCreatinine, "Менее 106", {"7", "38,1%"}},   // the kidney normal
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.item);
+        scales.pick(step.selector, step.item);
+        EXPECT_EQ(shown(), step.shows);
     }
 }
 

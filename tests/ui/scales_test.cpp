@@ -150,15 +150,15 @@ const LiveCase kLiveCases[] = {
       {sn::sofa::creatinine, "Более 440", "16"},
       {sn::sofa::diuresis, "Менее 200", "16"},
       {sn::sofa::bilirubin, "Более 204", "20"},
-      {sn::sofa::hypotension, "Допамин >5 мкг\\кг*мин, или адреналин >0,1 мкг\\мин или норадреналин >0,1 мкг\\мин",
-       "24"}}},
+      {sn::sofa::hypotension,
+       "Допамин >15 мкг\\кг*мин, или адреналин >0,1 мкг\\кг*мин или норадреналин >0,1 мкг\\кг*мин", "24"}}},
     {"SofaEveryOrganOnce",
      &sofa,
      {{sn::sofa::glasgow, "13-14", "1"},
       {sn::sofa::oxygenation, "200-299", "3"},
       {sn::sofa::platelets, "50-20", "6"},
       {sn::sofa::bilirubin, "102-204", "9"},
-      {sn::sofa::hypotension, "Допамин < 5мкг\\кг*мин, добутамин в любой дозе", "11"},
+      {sn::sofa::hypotension, "Допамин ≤5 мкг\\кг*мин, добутамин в любой дозе", "11"},
       {sn::sofa::creatinine, "171-299", "13"}}},
     // The kidney counts once, with the worse of creatinine and diuresis.
     {"SofaKidneyCreatinineWorse",
@@ -267,21 +267,42 @@ TEST_F(ScorePages, ClearStartsOver)
     }
 }
 
-// The creatinine bands (µmol/l) of the published SOFA: each item alone
-// scores its points, in list order.
-TEST_F(ScorePages, CreatinineBands)
+// A SOFA selector's items in list order, each alone showing its points.
+struct Bands {
+    QString selector;
+    std::vector<std::pair<QString, const char *>> items;
+};
+
+// The creatinine bands (µmol/l) of the published SOFA; circulation by the
+// published doses, catecholamines per kilogram: dopamine up to 5 scores 2,
+// above 5 (or adrenaline or noradrenaline up to 0,1) 3, above 15 (or either
+// above 0,1) 4.
+TEST_F(ScorePages, SofaBandsAsPublished)
 {
+    const Bands selectors[] = {
+        {sn::sofa::creatinine,
+         {{"Менее 110", "0"}, {"110-170", "1"}, {"171-299", "2"}, {"300-440", "3"}, {"Более 440", "4"}}},
+        {sn::sofa::hypotension,
+         {{"Среднее АД более 70мм.рт.ст", "0"},
+          {"Среднее АД менее 70мм.рт.ст, без инотропной поддержки", "1"},
+          {"Допамин ≤5 мкг\\кг*мин, добутамин в любой дозе", "2"},
+          {"Допамин >5 мкг\\кг*мин или адреналин ≤0,1 мкг\\кг*мин или норадреналин ≤0,1 мкг\\кг*мин", "3"},
+          {"Допамин >15 мкг\\кг*мин, или адреналин >0,1 мкг\\кг*мин или норадреналин >0,1 мкг\\кг*мин", "4"}}},
+    };
     scales.show(sn::sofa::page);
-    const std::pair<const char *, const char *> bands[] = {
-        {"Менее 110", "0"}, {"110-170", "1"}, {"171-299", "2"}, {"300-440", "3"}, {"Более 440", "4"}};
-    auto *creatinine = scales.selector(sn::sofa::creatinine);
-    ASSERT_NE(creatinine, nullptr);
-    ASSERT_EQ(creatinine->count(), static_cast<int>(std::size(bands)));
-    for (int i = 0; i < creatinine->count(); ++i) {
-        SCOPED_TRACE(bands[i].first);
-        EXPECT_EQ(creatinine->itemText(i), bands[i].first);
-        scales.pick(sn::sofa::creatinine, bands[i].first);
-        EXPECT_EQ(scales.total(sofa), bands[i].second);
+    for (const Bands &bands : selectors) {
+        SCOPED_TRACE(bands.selector.toStdString());
+        scales.startOver(sofa);
+        auto *selector = scales.selector(bands.selector);
+        ASSERT_NE(selector, nullptr);
+        ASSERT_EQ(selector->count(), static_cast<int>(bands.items.size()));
+        for (int i = 0; i < selector->count(); ++i) {
+            const auto &[item, points] = bands.items[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(item.toStdString());
+            EXPECT_EQ(selector->itemText(i), item);
+            scales.pick(bands.selector, item);
+            EXPECT_EQ(scales.total(sofa), points);
+        }
     }
 }
 

@@ -21,10 +21,8 @@ std::optional<long long> apache2Total(const kit::PageReading &reading)
     namespace n = names::apache2;
     long long total = 0;
     for (int i = 0; i < reading.size(); ++i)
-        if (reading.input(i).kind == kit::InputKind::Selector && reading.input(i).name != n::bicarbonate)
+        if (reading.input(i).kind == kit::InputKind::Selector)
             total += reading.points(i).value_or(0);
-    if (!reading.points(n::ph))
-        total += reading.pointsOr0(n::bicarbonate);
     if (const auto gcs = glasgowScore(reading.text(n::glasgow)))
         total += 15 - *gcs;
     return total;

@@ -18,8 +18,9 @@ inline const QString kGlasgowOutOfRange = QStringLiteral("Введите бал�
 // a whole number and the range message for a number outside 3-15.
 std::optional<int> glasgowScore(const QString &text);
 
-// Every selector's points, the bicarbonate's only when the arterial pH has no
-// choice (it stands in for a missing pH), plus 15 - GCS when a score is typed.
+// Every selector's points (the bicarbonate, declared superseded by the
+// arterial pH, stands in for a missing pH), plus 15 - GCS when a score is
+// typed.
 std::optional<long long> apache2Total(const kit::PageReading &reading);
 
 // APACHE III.

@@ -1,6 +1,7 @@
 #include "screens/scales/rules/organ_scores.h"
 
 #include "framework/core/errors.h"
+#include "screens/scales/scales_names.h"
 
 namespace tes::scales {
 
@@ -29,9 +30,22 @@ double odinDeathPercent(long long coefficientHundredths)
 
 double lodMortalityPercent(long long score) { return logistic(-3.4043 + 0.4173 * static_cast<double>(score)) * 100; }
 
+std::vector<kit::InputGroup> lodOrgans()
+{
+    using namespace names;
+    return {
+        {.name = "Неврологическая система", .inputs = {lodGlasgow}},
+        {.name = "Сердечно-сосудистая система", .inputs = {lodHeartRate, lodSystolic}},
+        {.name = "Почки", .inputs = {lodUrea, lodCreatinine, lodDiuresis}},
+        {.name = "Легкие", .inputs = {lodPaO2FiO2}},
+        {.name = "Кровь", .inputs = {lodLeucocytes, lodPlatelets}},
+        {.name = "Печень", .inputs = {lodBilirubin, lodProthrombin}},
+    };
+}
+
 std::vector<kit::Band> lodMortalityBands()
 {
-    // The published equation, rounded once to one decimal; "100%" from 23.
+    // The published equation, rounded once to one decimal.
     return {
         {.low = 0, .high = 0, .text = "3,2%"},    {.low = 1, .high = 1, .text = "4,8%"},
         {.low = 2, .high = 2, .text = "7,1%"},    {.low = 3, .high = 3, .text = "10,4%"},
@@ -44,7 +58,7 @@ std::vector<kit::Band> lodMortalityBands()
         {.low = 16, .high = 16, .text = "96,3%"}, {.low = 17, .high = 17, .text = "97,6%"},
         {.low = 18, .high = 18, .text = "98,4%"}, {.low = 19, .high = 19, .text = "98,9%"},
         {.low = 20, .high = 20, .text = "99,3%"}, {.low = 21, .high = 21, .text = "99,5%"},
-        {.low = 22, .high = 22, .text = "99,7%"}, {.low = 23, .high = kit::kAboveAll, .text = "100%"},
+        {.low = 22, .high = 22, .text = "99,7%"},
     };
 }
 

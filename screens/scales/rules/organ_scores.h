@@ -1,7 +1,7 @@
 #pragma once
 // Formulas of the severity scales screen's organ-dysfunction pages: the
-// pressure-adjusted heart rate, the ODIN probability of death and the LOD
-// mortality. No widgets.
+// pressure-adjusted heart rate, the ODIN probability of death, the LOD organs
+// and mortality. No widgets.
 
 #include "framework/core/pagemodel.h"
 
@@ -24,7 +24,13 @@ double odinDeathPercent(long long coefficientHundredths);
 // LOD: logit = −3.4043 + 0.4173 × score; the mortality in per cent.
 double lodMortalityPercent(long long score);
 
-// The mortality texts by LOD total, one band per total, "100%" from 23 on.
+// LOD's six organs, each scored by its worst variable: neurological
+// (Glasgow), cardiovascular (heart rate, systolic pressure), renal (urea,
+// creatinine, diuresis), pulmonary (PaO2/FiO2), haematological (leucocytes,
+// platelets), hepatic (bilirubin, prothrombin time). Their sum is 0 to 22.
+std::vector<kit::InputGroup> lodOrgans();
+
+// The mortality texts by LOD total, one band per total from 0 to 22.
 std::vector<kit::Band> lodMortalityBands();
 
 } // namespace tes::scales

@@ -10,14 +10,7 @@ namespace tes::scales {
 
 namespace n = names::sofa;
 
-std::optional<long long> sofaTotal(const kit::PageReading &reading)
-{
-    long long sum = 0;
-    for (int i = 0; i < reading.size(); ++i)
-        if (reading.input(i).name != n::creatinine && reading.input(i).name != n::diuresis)
-            sum += reading.points(i).value_or(0);
-    return sum + std::max(reading.pointsOr0(n::creatinine), reading.pointsOr0(n::diuresis));
-}
+std::vector<kit::InputGroup> sofaOrgans() { return {{.name = "Почки", .inputs = {n::creatinine, n::diuresis}}}; }
 
 namespace {
 

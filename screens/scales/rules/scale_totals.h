@@ -4,12 +4,14 @@
 #include "framework/core/pagemodel.h"
 
 #include <optional>
+#include <vector>
 
 namespace tes::scales {
 
-// SOFA: every organ's points once, the kidney scored once as the worse of the
-// creatinine and the urine-output points.
-std::optional<long long> sofaTotal(const kit::PageReading &reading);
+// SOFA's organs of more than one selector: the kidney, scored once as the
+// worse of the creatinine and the urine-output points (every other organ has
+// a selector of its own).
+std::vector<kit::InputGroup> sofaOrgans();
 
 // Goldman criteria: the points of every ticked criterion, except that the
 // six signs of a poor general status count 3 once, and laparotomy or

@@ -1,7 +1,7 @@
 #pragma once
 // The severity scales screen as a clinician works it: its one page group and
-// the live score pages (SOFA, SAPS II), where each choice re-totals at once
-// and "Очистить" blanks the page.
+// the live score pages (SOFA, SAPS II, LOD), where each choice re-totals at
+// once and "Очистить" blanks the page.
 
 #include "screens/scales/apache_names.h"
 #include "screens/scales/live_names.h"
@@ -35,6 +35,14 @@ inline const LiveScore saps2{
      scales::names::saps2::chronic, scales::names::saps2::diuresis, scales::names::saps2::admission},
     scales::names::saps2::total,
     scales::names::saps2::reset};
+
+inline const LiveScore lod{scales::names::lodPage,
+                           {scales::names::lodGlasgow, scales::names::lodHeartRate, scales::names::lodSystolic,
+                            scales::names::lodUrea, scales::names::lodCreatinine, scales::names::lodDiuresis,
+                            scales::names::lodPaO2FiO2, scales::names::lodLeucocytes, scales::names::lodPlatelets,
+                            scales::names::lodBilirubin, scales::names::lodProthrombin},
+                           scales::names::lodTotal,
+                           scales::names::lodReset};
 
 class Scales : public OpenScreen {
 public:
