@@ -544,27 +544,28 @@ std::vector<Entry> readEntries(sqlite::Connection &db, const char *where, qint64
     }
     if (out.empty())
         return out;
-    sqlite::Statement inputs(db, ("SELECT i.entry, i.control, i.kind, i.text, i.item, i.ticked FROM inputs i"
-                                  " JOIN entries e ON e.id = i.entry WHERE " +
-                                  condition + " ORDER BY i.entry, i.position")
-                                     .constData());
-    inputs.bind(1, key);
-    while (inputs.step())
-        out[at.value(inputs.number(0))].inputs.push_back({.control = inputs.text(1),
-                                                          .kind = kindNamed(inputs.text(2)),
-                                                          .text = inputs.text(3),
-                                                          .item = int(inputs.number(4)),
-                                                          .ticked = inputs.number(5) != 0});
-    sqlite::Statement results(db, ("SELECT r.entry, r.name, r.text, r.value, r.unit FROM results r"
-                                   " JOIN entries e ON e.id = r.entry WHERE " +
-                                   condition + " ORDER BY r.entry, r.position")
-                                      .constData());
-    results.bind(1, key);
-    while (results.step())
-        out[at.value(results.number(0))].results.push_back({.name = results.text(1),
-                                                            .text = results.text(2),
-                                                            .value = results.optionalReal(3),
-                                                            .unit = results.text(4)});
+    // The entries' inputs or results (the entry's id first), each row given
+    // to the entry it belongs to.
+    const auto eachPart = [&](const char *select, const auto &add) {
+        sqlite::Statement part(db, (select + (" WHERE " + condition) + " ORDER BY 1, position").constData());
+        part.bind(1, key);
+        while (part.step())
+            add(out[at.value(part.number(0))], part);
+    };
+    eachPart("SELECT i.entry, i.control, i.kind, i.text, i.item, i.ticked FROM inputs i"
+             " JOIN entries e ON e.id = i.entry",
+             [](Entry &e, const sqlite::Statement &row) {
+                 e.inputs.push_back({.control = row.text(1),
+                                     .kind = kindNamed(row.text(2)),
+                                     .text = row.text(3),
+                                     .item = int(row.number(4)),
+                                     .ticked = row.number(5) != 0});
+             });
+    eachPart("SELECT r.entry, r.name, r.text, r.value, r.unit FROM results r JOIN entries e ON e.id = r.entry",
+             [](Entry &e, const sqlite::Statement &row) {
+                 e.results.push_back(
+                     {.name = row.text(1), .text = row.text(2), .value = row.optionalReal(3), .unit = row.text(4)});
+             });
     return out;
 }
 
