@@ -36,6 +36,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -152,8 +153,12 @@ public:
 
     // Opens the records in `folder`, creating the folder (0700) and an empty
     // database (0600) where there is none. Never throws: a file the store
-    // cannot use leaves it closed with its problem (see problem()). Opening
-    // reads the whole file once to check it.
+    // cannot use leaves it closed with its problem (see problem()); one that
+    // could not open for a passing reason (a read-only folder, a file kept
+    // busy) is tried again by making the store anew. Opening reads the whole
+    // file once to check it, which takes a moment for a large file: open the
+    // store before the user asks for it. A store is used from one thread at
+    // a time.
     explicit Store(const QString &folder);
     ~Store();
     Store(const Store &) = delete;

@@ -699,7 +699,8 @@ TEST_F(Records, KilledWhileSavingItKeepsEverySaveThatReturned)
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saving child ended by itself: " << status;
         qint64 id = 0;
         std::size_t before = reported.size();
         while (::read(fds[0], &id, sizeof id) == sizeof id)
