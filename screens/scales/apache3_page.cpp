@@ -350,7 +350,7 @@ kit::PageDef apache3Page()
                            {.text = "> 79", .points = 0}}},
                 // The last, top band as in the published score.
                 {.name = n::aado2,
-                 .prompt = "АаDO2 при FiO2<0,5:",
+                 .prompt = "AaDO2 при FiO2<0,5:",
                  .items = {{.text = "< 100", .points = 0},
                            {.text = "100-249", .points = 7},
                            {.text = "250-349", .points = 9},
@@ -385,7 +385,7 @@ kit::PageDef apache3Page()
                            {.text = "2000-3999", .points = 0},
                            {.text = "> 3999", .points = 1}}},
                 {.name = n::residualNitrogen,
-                 .prompt = "Остаточный азот (ммл\\л):",
+                 .prompt = "Остаточный азот (ммоль\\л):",
                  .items = {{.text = "< 12", .points = 0},
                            {.text = "12-13,9", .points = 2},
                            {.text = "14-28,4", .points = 7},

@@ -105,7 +105,7 @@ const Apache2Case kApache2Cases[] = {
      "67"},
     {"MiddleItems",
      {{a2::age, "55-64"},
-      {a2::chronic, "Хронический анализ"},
+      {a2::chronic, "Хронический диализ"},
       {a2::temperature, "38,5-38,9"},
       {a2::meanPressure, "50-69"},
       {a2::heartRate, "40-54"},
