@@ -43,7 +43,7 @@ ScreenDef digestiveScreen()
                 {.name = names::liverGroup,
                  .pages =
                      {{.name = names::hepatitisPage,
-                       .caption = "Аутоимунный и хр. гепатиты:",
+                       .caption = "Аутоиммунный и хр. гепатиты:",
                        .build = buildHepatitisPage},
                       {.name = names::cirrhosisPhasePage, .caption = "Фазы цирроза:", .build = buildCirrhosisPhasePage},
                       {.name = names::alcoholPage,

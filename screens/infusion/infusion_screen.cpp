@@ -23,7 +23,7 @@ ScreenDef infusionScreen()
                                .build = buildRedfordPage,
                                .keywords = {"Redford", "Редфорд", "номограмма"}},
                               {.name = names::burnsPage,
-                               .caption = "Расчет объма инфузии при ожогах:",
+                               .caption = "Расчет объема инфузии при ожогах:",
                                .build = buildBurnsPage,
                                .keywords = {"ожог", "ожоги", "Parkland", "Паркленд", "burns"}},
                               {.name = names::bloodLossPage,

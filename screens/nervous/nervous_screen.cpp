@@ -32,7 +32,7 @@ ScreenDef nervousScreen()
                             .caption = "Поражение периферической н.с.",
                             .build = buildPeripheralPage},
                            {.name = names::spinalLevelsPage,
-                            .caption = "Поражение спиного мозга на разных уровнях",
+                            .caption = "Поражение спинного мозга на разных уровнях",
                             .build = buildSpinalLevelsPage},
                            {.name = names::csfPage,
                             .caption = "Исследование ликвора",
