@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace tes {
 
 // The ring's two colours: a bright band outside, a dark line inside it, so
@@ -19,6 +21,15 @@ inline constexpr int kFocusRingWidth = kFocusBandWidth + 1;
 // Installs the ring and the Enter key on the application; once is enough
 // (later calls do nothing).
 void installKeyboardAccess();
+
+// The focus on the first control of `page` (firstControl), or, on a page
+// without one, on the row of tabs of its tab control: Tab and Ctrl+Tab work
+// at once.
+void focusFirstControl(QWidget *page);
+
+// Every showing of `screen` (a section screen) gives the focus to the first
+// control of the page it shows, the current page of its visible page group.
+void focusFirstControlOnShow(QWidget *screen);
 
 // Whether `w` is the ring itself (a child of the focused control or of its
 // parent while it wears it), not a control of the page.
