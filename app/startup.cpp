@@ -229,7 +229,7 @@ void Screens::showPlace(const FinderTarget &target)
             field = firstInput(field);
     }
     if (field)
-        field->setFocus(Qt::TabFocusReason);
+        giveFocus(field, Qt::TabFocusReason);
     else
         focusFirstControl(currentPage(screen) ? currentPage(screen) : page);
     if (!target.indicator.isEmpty())

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -180,6 +181,20 @@ protected:
 
 } // namespace
 
+void giveFocus(QWidget *control, Qt::FocusReason reason)
+{
+    QWidget *before = control->window()->focusWidget();
+    control->setFocus(reason);
+    // A dialog shown tells its focus widget it has the focus before its
+    // window is active (a field then shows its cursor); told nothing more,
+    // a field that no longer is would go on showing it.
+    if (before && before != control && !before->hasFocus() &&
+        (before->inherits("QLineEdit") || before->inherits("QComboBox"))) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(before, &out);
+    }
+}
+
 void focusFirstControl(QWidget *page)
 {
     QWidget *control = firstControl(page);
@@ -187,8 +202,10 @@ void focusFirstControl(QWidget *page)
         if (auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget()))
             if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
                 control = tabRowControl(tabs);
+    // As a window gives the focus back when it is active again: an item of a
+    // reference list shows its text only when the user's keys reach it.
     if (control)
-        control->setFocus(Qt::TabFocusReason);
+        giveFocus(control, Qt::ActiveWindowFocusReason);
 }
 
 void focusFirstControlOnShow(QWidget *screen) { new FirstFocusOnShow(screen); }

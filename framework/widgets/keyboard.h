@@ -4,6 +4,7 @@
 // focused button as Space does, and Tab leaves a text box as any control.
 
 #include <QColor>
+#include <Qt>
 
 class QWidget;
 
@@ -21,6 +22,11 @@ inline constexpr int kFocusRingWidth = kFocusBandWidth + 1;
 // Installs the ring and the Enter key on the application; once is enough
 // (later calls do nothing).
 void installKeyboardAccess();
+
+// Gives `control` the focus (as setFocus), and tells the field of its
+// window that had it, where that one was only told so by its dialog being
+// shown, that it no longer has it (so it shows no cursor).
+void giveFocus(QWidget *control, Qt::FocusReason reason);
 
 // The focus on the first control of `page` (firstControl), or, on a page
 // without one, on the row of tabs of its tab control: Tab and Ctrl+Tab work

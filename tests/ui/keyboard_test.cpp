@@ -406,8 +406,8 @@ TEST(Keyboard, EveryScreenHoweverOpenedGivesTheFocusToThePageShown)
     TForm1 *menu = s.form1.get();
     menu->show();
     const auto closeAll = [&s] {
-        for (QDialog *open : s.openScreens())
-            open->hide();
+        for (const auto &[id, form] : s.forms)
+            form->hide();
         QApplication::processEvents();
     };
     int screensSeen = 0;
@@ -415,6 +415,7 @@ TEST(Keyboard, EveryScreenHoweverOpenedGivesTheFocusToThePageShown)
         if (entry.screen == Screen::about)
             continue;
         ++screensSeen;
+        closeAll();
         const std::string name = screenKey(entry.screen);
         QDialog *screen = s.form(entry.screen);
         // By its menu button, or by the side button that opens it.
