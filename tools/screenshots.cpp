@@ -7,9 +7,9 @@
 // build/dev/tesmaryn_shots docs/screenshots`.
 
 #include "app/desktop.h"
+#include "app/main_menu.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/main_menu.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"
@@ -76,6 +76,21 @@ void fillAsAUser(QWidget &form)
 }
 
 QWidget *mainMenu(Screens &s) { return s.form1.get(); }
+
+// The quick finder over the main menu, a word typed: its forms found by
+// their stem, the indicators before the input fields.
+QWidget *finderOverMenu(Screens &s)
+{
+    QWidget *menu = s.form1.get();
+    menu->show();
+    if (!QTest::qWaitForWindowExposed(menu))
+        return menu;
+    s.find(menu, QStringLiteral("натрий"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FinderPopup") && w->isVisible())
+            return w;
+    return menu;
+}
 
 QWidget *csfAfterCalculate(Screens &s)
 {
@@ -166,6 +181,7 @@ QWidget *apache3Page(Screens &s)
 struct Shot {
     QString file;
     std::function<QWidget *(Screens &)> prepare;
+    bool display = false; // the whole display (a window over another), not the window alone
 };
 
 // Pictures named in the README besides the gallery.
@@ -181,6 +197,7 @@ std::vector<Shot> namedShots()
         {"lung-injury-page.png", lungInjuryPage},
         {"alcohol-page.png", alcoholPage},
         {"apache3-page.png", apache3Page},
+        {"finder.png", finderOverMenu, true},
     };
 }
 
@@ -205,8 +222,9 @@ std::vector<Shot> gallery()
     return shots;
 }
 
-// The window as it stands on the display, title bar and frame included.
-bool save(QWidget *w, const QString &path)
+// The window as it stands on the display, title bar and frame included (or
+// the whole display).
+bool save(QWidget *w, const QString &path, bool display = false)
 {
     w->show();
     w->raise();
@@ -215,7 +233,7 @@ bool save(QWidget *w, const QString &path)
         return false;
     QTest::qWait(300); // the window manager's frame drawn
     QApplication::processEvents();
-    const QRect frame = w->frameGeometry();
+    const QRect frame = display ? w->screen()->geometry() : w->frameGeometry();
     const QPixmap shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     return shot.save(path);
 }
@@ -267,11 +285,12 @@ int main(int argc, char *argv[])
     for (const Shot &shot : shots) {
         QWidget *w = shot.prepare(*screens);
         const QString path = folder + u'/' + shot.file;
-        if (!save(w, path)) {
+        if (!save(w, path, shot.display)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failures;
         }
         w->hide();
+        screens->form1->hide();
     }
     return failures == 0 ? 0 : 1;
 }

@@ -165,6 +165,8 @@ public:
             bind(reaction);
     }
 
+    const FormPage &form() const { return form_; }
+
 private:
     // What the calculation engine reads and writes: the page's own controls.
     class Surface : public calc::Surface {
@@ -425,6 +427,15 @@ private:
 void buildFormPage(SectionScreen &screen, QWidget *page, FormPage form)
 {
     new FormBinder(screen, page, std::move(form));
+}
+
+std::vector<const FormPage *> formsIn(const QWidget *root)
+{
+    std::vector<const FormPage *> forms;
+    for (const QObject *o : root->findChildren<QObject *>())
+        if (const auto *binder = dynamic_cast<const FormBinder *>(o))
+            forms.push_back(&binder->form());
+    return forms;
 }
 
 } // namespace tes::kit

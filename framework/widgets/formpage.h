@@ -120,4 +120,7 @@ Place framed(const QString &name, const QString &caption);
 // tables (std::logic_error).
 void buildFormPage(SectionScreen &screen, QWidget *page, FormPage form);
 
+// The forms of the pages built below `root`, as they were declared.
+std::vector<const FormPage *> formsIn(const QWidget *root);
+
 } // namespace tes::kit

@@ -37,11 +37,13 @@ void HoverLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 void HoverLabel::focusInEvent(QFocusEvent *event)
 {
     TextLabel::focusInEvent(event);
-    // Only the user's keys show the item: the focus coming back with its
-    // window (reopened, or active again) leaves the boxes as they were.
+    // Only the user's keys show the item (Tab, Shift+Tab, the arrow keys):
+    // the focus coming back with its window (reopened, or active again) or
+    // moved onto the page a click on its tab shows leaves the boxes as they
+    // were.
     const Qt::FocusReason reason = event->reason();
     if (hasFocus() &&
-        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason))
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
         emit entered();
 }
 
@@ -84,7 +86,7 @@ void HoverItems::addItem(const QString &name, const QString &caption, const QStr
     connect(label, &HoverLabel::stepped, this, [this, i](int by) {
         const int next = i + by;
         if (next >= 0 && next < static_cast<int>(labels_.size()))
-            labels_[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+            labels_[static_cast<std::size_t>(next)]->setFocus(Qt::ShortcutFocusReason);
     });
     labels_.push_back(label);
 }

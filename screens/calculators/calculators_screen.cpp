@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tes {
 
@@ -360,6 +361,18 @@ void TForm12::changeEvent(QEvent *event)
 std::unique_ptr<QDialog> makeCalculatorsScreen() { return std::make_unique<TForm12>(); }
 
 namespace {
+// Every input field of a frame and of the frames within it, in order, with
+// the caption of the frame that holds it.
+void addInputFields(const calculators::InputFrame &frame,
+                    const std::function<void(const calculators::InputField &, const QString &frame)> &add)
+{
+    for (const std::vector<calculators::InputField> &column : frame.columns)
+        for (const calculators::InputField &field : column)
+            add(field, frame.caption);
+    for (const calculators::InputFrame &inner : frame.inner)
+        addInputFields(inner, add);
+}
+
 // Every result label of a frame and of the frames within it, in order.
 void addIndicators(const ResultFrame &frame, const QString &page, const QString &screenCaption,
                    std::vector<FinderEntry> &places)
@@ -374,6 +387,12 @@ void addIndicators(const ResultFrame &frame, const QString &page, const QString 
                  {.screen = Screen::calculators, .pages = {kOuterPages[0].name, page}, .indicator = panel.label}});
         }
     };
+    // A frame with a caption of its own ("Калий:") is a place too, lit whole.
+    if (!frame.caption.trimmed().isEmpty())
+        places.push_back(
+            {{plainCaption(frame.caption)},
+             screenCaption,
+             {.screen = Screen::calculators, .pages = {kOuterPages[0].name, page}, .indicator = frame.name}});
     add(frame.panels);
     add(frame.after);
     for (const ResultFrame &inner : frame.inner)
@@ -404,6 +423,27 @@ std::vector<FinderEntry> calculatorsPlaces()
             target.pages << c.page;
         places.push_back({{plainCaption(c.caption)}, caption, target});
     }
+    // The input fields: the input page's, the blister test's selector, each
+    // converter's.
+    const auto addField = [&](const QString &name, const QString &text, const QStringList &pages,
+                              const QString &where) {
+        places.push_back({{plainCaption(text), {}, true},
+                          caption,
+                          {.screen = Screen::calculators, .pages = pages, .field = name},
+                          plainCaption(where)});
+    };
+    const QStringList inputPage = {kOuterPages[0].name, kInnerPages[0].name};
+    for (const calculators::InputFrame &frame : {calculators::generalDataFrame(), calculators::bloodCountFrame(),
+                                                 calculators::chemistryFrame(), calculators::urineFrame()})
+        addInputFields(frame, [&](const calculators::InputField &field, const QString &where) {
+            addField(field.edit, field.caption, inputPage, where);
+        });
+    addField(names::sex, calculators::kSexCaption, inputPage, kInnerPages[0].caption);
+    addField(names::blisterTime, calculators::blisterFrame().prompt, {kOuterPages[0].name, kInnerPages[2].name},
+             calculators::blisterFrame().frameCaption);
+    for (const calculators::InfusionConverter &c : calculators::infusionConverters())
+        for (const calculators::InfusionInput &input : c.inputs)
+            addField(input.field, input.caption, {kOuterPages[1].name}, c.caption);
     return places;
 }
 

@@ -119,6 +119,38 @@ TEST_F(MainMenu, DescriptionStaysOverTheBoxAndGoesOverTheBareWindow)
     EXPECT_EQ(description(), QStringList(8, QString()));
 }
 
+TEST_F(MainMenu, DescriptionFollowsTheKeyboardFocusInReadingOrder)
+{
+    QApplication::setActiveWindow(menu);
+    QStringList finderLine(8, QString());
+    finderLine[0] = "Быстрый поиск страницы, шкалы или показателя (Ctrl+K).";
+    // Tab from the exit button round to the first button, then the row of
+    // sections left to right, then the row under the box; each button's
+    // description as the mouse shows it.
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {m::nervous, block(0, 8)},  {m::respiratory, block(9, 5)},        {m::cardiovascular, block(15, 4)},
+        {m::urinary, block(20, 5)}, {m::digestive, block(26, 5)},         {m::infusion, block(32, 5)},
+        {m::scales, block(38, 5)},  {m::calculators, block(44, 4)},       {m::finder, finderLine},
+        {m::about, block(49, 5)},   {m::exit, QStringList(8, QString())},
+    };
+    find<QWidget>(menu, m::exit)->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(description(), QStringList(8, QString()));
+    for (const auto &[button, shown] : cases) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), button);
+        EXPECT_EQ(description(), shown) << button.toStdString();
+    }
+    // Back with Shift+Tab.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(description(), block(49, 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(description(), finderLine);
+    // The mouse still writes its button's block over the focused one's.
+    moveOver(m::scales);
+    EXPECT_EQ(description(), block(38, 5));
+}
+
 TEST_F(MainMenu, BannerLightsUpUnderTheMouseAndTurnsNavyOverTheWindow)
 {
     auto *banner = find<Shape>(menu, m::banner);
