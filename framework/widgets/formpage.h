@@ -95,12 +95,15 @@ struct Action {
     QSize minimumSize = {120, 32};
     QString again = {}; // a cycle's Again button (empty: a single button)
     QString againText = QStringLiteral("Еще раз!");
-    QString area = {}; // a cycle: the frame of the tree Again resets (empty: the whole page)
+    // The part of the tree the action works on (empty: the whole page): the
+    // frame a cycle's Again resets; a copy of the page shows an area only
+    // when it shows a result or its action ran last.
+    QString area = {};
 };
 // A Calculate/Again cycle ("Расчет" / "Еще раз!") over `area`.
 Action cycle(QString calc, QString again, Run run, QString area = {});
-// One button.
-Action button(QString name, QString text, Run run, QSize minimumSize = {120, 32});
+// One button (working on `area`, see Action).
+Action button(QString name, QString text, Run run, QSize minimumSize = {120, 32}, QString area = {});
 // Where a cycle's buttons sit: both centred in a row, one shown at a time.
 Place cycleRow(const QString &calc, const QString &again);
 
