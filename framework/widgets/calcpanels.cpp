@@ -6,10 +6,10 @@
 #include "framework/widgets/textlabel.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -20,33 +20,32 @@ namespace tes {
 namespace {
 const QSize kResultSize{96, 19};
 
-// A result the keyboard reaches: a dotted frame in its text colour while it
-// has the focus, its hint shown as it takes it.
+// A result the keyboard reaches (the focus ring shows where it is), its hint
+// shown as it takes the focus from the keyboard. A tooltip goes at the next
+// key event: after Tab, the hint shows once the key is released.
 class ResultLabel : public TextLabel {
 public:
     ResultLabel() { setFocusPolicy(Qt::StrongFocus); }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        TextLabel::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
     void focusInEvent(QFocusEvent *event) override
     {
         TextLabel::focusInEvent(event);
-        update();
-        if (!toolTip().isEmpty() && event->reason() != Qt::MouseFocusReason)
-            QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+        if (event->reason() != Qt::MouseFocusReason)
+            showHint();
     }
-    void focusOutEvent(QFocusEvent *event) override
+    void keyReleaseEvent(QKeyEvent *event) override
     {
-        TextLabel::focusOutEvent(event);
-        update();
+        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !event->isAutoRepeat())
+            showHint();
+        TextLabel::keyReleaseEvent(event);
+    }
+
+private:
+    void showHint()
+    {
+        if (!toolTip().isEmpty())
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
     }
 };
 

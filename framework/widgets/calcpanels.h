@@ -5,8 +5,8 @@
 // with an optional heading, panels after it and inner frames.
 //
 // A result label is a Tab stop: the keyboard reaches each result, its hint
-// (its normal range and notes) shows as its tooltip when it takes the focus
-// and is its accessible description, and its caption labels it.
+// (its normal range and notes) is its tooltip, shown as it takes the focus,
+// and its accessible description; its caption labels it.
 //
 // Object names: the label is the panel's `label`, its caption
 // `<label>Caption`, the icon `icon`, the frame `name`.

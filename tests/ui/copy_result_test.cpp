@@ -456,14 +456,17 @@ TEST_P(CopyCalculators, ResultsAreTabStopsGivingTheirNorms)
     first->setFocus(Qt::OtherFocusReason);
     std::set<QString> visited{first->objectName()};
     for (std::size_t i = 1; i < hints.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // The key goes down where the focus was and comes up where it went.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();
+        QTest::keyRelease(now, Qt::Key_Tab);
         ASSERT_TRUE(hints.count(now->objectName())) << "Tab left the results at " << nameOf(now);
         EXPECT_TRUE(visited.insert(now->objectName()).second) << "twice: " << nameOf(now);
         const QString &hint = hints.at(now->objectName());
         EXPECT_EQ(now->toolTip(), hint) << nameOf(now);
         EXPECT_EQ(now->accessibleDescription(), hint) << nameOf(now);
         if (!hint.isEmpty()) {
+            EXPECT_TRUE(QToolTip::isVisible()) << nameOf(now);
             EXPECT_EQ(QToolTip::text(), hint) << nameOf(now);
         }
     }
