@@ -9,12 +9,16 @@
 namespace tes {
 
 namespace {
-// One line of a value as shown: line breaks of a wrapped label become spaces;
-// the value's own spaces (a group separator) stay.
+// One line of a value as shown: line breaks of a wrapped label become spaces,
+// a run of spaces that aligns columns one space; a group separator stays.
 QString oneLine(QString text)
 {
     text.replace(u'\n', u' ');
-    return text.trimmed();
+    text = text.trimmed();
+    qsizetype at = 0;
+    while ((at = text.indexOf(QStringLiteral("  "), at)) >= 0)
+        text.remove(at, 1);
+    return text;
 }
 
 QString cell(const QString &text, int span = 1)
@@ -70,8 +74,23 @@ bool replaceAll(QString &word, bool (*from)(QChar), const QHash<QChar, QChar> &t
     return true;
 }
 
+// Latin abbreviations the pages type in Cyrillic look-alikes that no rule
+// tells from a Russian word (no digit, no Latin letter).
+const QHash<QString, QString> &latinWords()
+{
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("рН"), QStringLiteral("pH")},
+        {QStringLiteral("ВЕ"), QStringLiteral("BE")},
+        {QStringLiteral("ВВ"), QStringLiteral("BB")},
+        {QStringLiteral("СРАР"), QStringLiteral("CPAP")},
+    };
+    return words;
+}
+
 QString wordForRecord(QString word)
 {
+    if (const auto latin = latinWords().constFind(word); latin != latinWords().cend())
+        return *latin;
     bool cyrillic = false;
     bool latin = false;
     bool digit = false;

@@ -66,7 +66,8 @@ QString pointsNote(long long points, int unit, QChar sep);
 // the look-alike letters of the other script replaced: a word whose
 // Cyrillic letters all have Latin twins is written in Latin ("РаО2" →
 // "PaO2", "Нb" → "Hb"), else one whose Latin letters all have Cyrillic
-// twins in Cyrillic ("способноcть").
+// twins in Cyrillic ("способноcть"); and the few Latin abbreviations typed
+// in look-alikes alone ("рН", "ВЕ", "СРАР") in Latin.
 QString forRecord(const QString &text);
 
 // The date and time a copy was made, as its first line: "25.03.2025 14:05".

@@ -11,22 +11,25 @@ using Kind = CopyItem::Kind;
 
 const QDateTime kWhen(QDate(2025, 3, 7), QTime(9, 5, 30));
 
-TEST(CopyText, StampTitleThenOneItemALineWithoutTrailingColonsOrCentringSpaces)
+TEST(CopyText, StampTitleThenOneItemALineWithoutTrailingColonsOrAligningSpaces)
 {
-    const auto page = composeCopy({"Нервная система:", "Ликвор:"},
-                                  {{.kind = Kind::Input, .caption = "Цвет ликвора:", .value = "Опалесцирующий."},
-                                   {.kind = Kind::Input, .caption = "Давление:", .value = ""},
-                                   {.kind = Kind::Input, .value = "Ригидность затылочных мышц"},
-                                   {.kind = Kind::Result, .caption = "Заключение:", .value = "      Менингит!"},
-                                   {.kind = Kind::Result, .caption = "Расчет =", .value = "1 234,5"}},
-                                  kWhen);
+    const auto page =
+        composeCopy({"Нервная система:", "Ликвор:"},
+                    {{.kind = Kind::Input, .caption = "Цвет ликвора:", .value = "Опалесцирующий."},
+                     {.kind = Kind::Input, .caption = "Давление:", .value = ""},
+                     {.kind = Kind::Input, .value = "Ригидность затылочных мышц"},
+                     {.kind = Kind::Result, .caption = "Заключение:", .value = "      Менингит!"},
+                     {.kind = Kind::Result, .caption = "Расчет =", .value = "1 234,5"},
+                     {.kind = Kind::Input, .caption = "Креатинин", .value = ">5,7 мг/дл     ...    >500"}},
+                    kWhen);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->text.toStdString(), "07.03.2025 09:05\n"
                                         "Нервная система — Ликвор\n"
                                         "Цвет ликвора: Опалесцирующий.\n"
                                         "Ригидность затылочных мышц\n"
                                         "Заключение: Менингит!\n"
-                                        "Расчет: 1 234,5");
+                                        "Расчет: 1 234,5\n"
+                                        "Креатинин: >5,7 мг/дл ... >500");
 }
 
 TEST(CopyText, HtmlTableHasTheSameRowsEscaped)
@@ -166,9 +169,10 @@ TEST(CopyText, ForRecord)
         {"Cуточная способноcть", "Суточная способность"}, // Latin C and c in Russian words
         {"Сегменты С5-С6, Т12", "Сегменты C5-C6, T12"},
         {"(х10*9\\л)", "(x10*9/л)"},
-        {"V 2е сутки, 2х долей, 16ч.", "V 2е сутки, 2х долей, 16ч."}, // a word that starts with a digit
-        {"Uосм мосм\\кг, АД 120", "Uосм мосм/кг, АД 120"},            // a mixed word with letters of no twin
-        {"Сопор, а не кома", "Сопор, а не кома"},                     // Cyrillic words of twins only stay
+        {"V 2е сутки, 2х долей, 16ч.", "V 2е сутки, 2х долей, 16ч."},  // a word that starts with a digit
+        {"Uосм мосм\\кг, АД 120", "Uосм мосм/кг, АД 120"},             // a mixed word with letters of no twin
+        {"Сопор, а не кома, СН, ОАК", "Сопор, а не кома, СН, ОАК"},    // Russian words of twins only stay
+        {"рН, ВЕ (ммоль\\л), ВВ, СРАР", "pH, BE (ммоль/л), BB, CPAP"}, // and these, known, do not
     };
     for (const Case &c : cases) {
         const QString kept = forRecord(QString::fromUtf8(c.shown));
