@@ -341,11 +341,7 @@ private:
 
 } // namespace
 
-void declarePrompt(QWidget *control, const QString &prompt)
-{
-    if (!prompt.isEmpty())
-        control->setProperty(kPromptProperty, prompt);
-}
+void declarePrompt(QWidget *control, const QString &prompt) { control->setProperty(kPromptProperty, prompt); }
 
 QWidget *currentPage(QWidget *screen)
 {

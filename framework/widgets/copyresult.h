@@ -24,7 +24,8 @@ class QWidget;
 namespace tes {
 
 // The prompt a selector or field shows until the user gives a value: the
-// caption of its value, and no value while it shows the prompt.
+// caption of its value, and no value while it shows the prompt (empty:
+// none). A reference box's prompt is the item it shows.
 void declarePrompt(QWidget *control, const QString &prompt);
 
 // The page the user is on: the current page of the screen's visible page

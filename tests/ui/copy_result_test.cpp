@@ -298,7 +298,11 @@ TEST_P(CopyResult, ReferencePageCopiesTheItemLastShown)
     ASSERT_TRUE(find<QPlainTextEdit>(form, nn::peripheralBox)->toPlainText().contains("двуглавой"));
     pressCopy(find<QWidget>(form, nn::peripheralBox));
     EXPECT_TRUE(clipBody().startsWith("Нервная система — ")) << clipText().toStdString();
-    EXPECT_TRUE(clipText().contains("\n4.  Снижение рефлекса - с двуглавой мышцы.")) << clipText().toStdString();
+    // Under the item shown, not the last item of the list; the aligning
+    // spaces of its lines are one.
+    // (its segments "С5", typed in Cyrillic, are copied in Latin).
+    EXPECT_TRUE(clipText().contains("\n1. Компрессия корешка C5 (диск C4 - C5): 1. ")) << clipText().toStdString();
+    EXPECT_TRUE(clipText().contains("\n4. Снижение рефлекса - с двуглавой мышцы.")) << clipText().toStdString();
     EXPECT_EQ(QToolTip::text(), "Результат скопирован");
     form->close();
 }
