@@ -334,7 +334,6 @@ private:
     void bind(const Action &action)
     {
         QPushButton *calc = buttons_.at(action.button);
-        const Run &run = action.run;
         std::vector<QString> area = areaOf(action);
         if (action.again.isEmpty()) {
             connect(calc, &QPushButton::clicked, this, [this, &action, calc] {
@@ -351,10 +350,10 @@ private:
         std::erase_if(area, [this](const QString &name) { return !controls_.contains(name); });
         new CalcCycle(
             this, calc, buttons_.at(action.again),
-            [this, &action, &run, area] {
+            [this, &action, area] {
                 lastRun_ = &action;
                 Surface surface(*this);
-                run(surface);
+                action.run(surface);
                 for (const QString &name : area) {
                     if (kinds_.at(name) == Control::Kind::ResultCaption)
                         controls_.at(name)->show();
@@ -548,7 +547,7 @@ private:
             const Control &c = declared(placed.name);
             read(c, placed, items);
             for (CopyItem &item : items) {
-                if (area >= 0 && holdsResult(c.kind) && !oneLine(item.value).isEmpty())
+                if (area >= 0 && holdsResult(c.kind) && !item.value.trimmed().isEmpty())
                     shows[static_cast<std::size_t>(area)] = true;
                 entries.push_back({area, std::move(item)});
             }
@@ -579,8 +578,6 @@ private:
         copied.insert(copied.begin() + static_cast<std::ptrdiff_t>(after), ofLast.begin(), ofLast.end());
         return copied;
     }
-
-    static QString oneLine(const QString &text) { return text.simplified(); }
 
     FormPage form_;
     const Action *lastRun_ = nullptr;       // the action whose button was pressed last

@@ -18,6 +18,12 @@
 //   - A reaction: choosing an item of a selector fills fields with the texts
 //     of that item's row of a table.
 //
+// A copy of the page (framework/widgets/copyresult.h) reads its controls in
+// the tree's order, captioned and grouped by the tree (pagecopy.h); where
+// actions name areas, it shows an area only when that area shows a result
+// or its action ran last, and a text box outside every area with the last
+// action's area.
+//
 // Example: a field with its prompt, a result and their cycle.
 //   using namespace tes::kit;
 //   FormPage page{
