@@ -125,6 +125,15 @@ Scale onePicture(Picture picture) { return {.bands = {{.picture = picture, .wher
 
 QString Indicator::hint() const { return (scale.lines() + notes).join(u'\n'); }
 
+QString Indicator::normal() const
+{
+    QStringList lines;
+    for (const Band &band : scale.bands)
+        if (band.picture == Picture::Normal)
+            lines << band.lines;
+    return lines.join(QStringLiteral("; "));
+}
+
 IconRow Indicator::iconRow() const { return {icon, label, scale.grade()}; }
 
 std::vector<IconRow> iconRows(const std::vector<Indicator> &indicators)

@@ -123,11 +123,17 @@ struct Indicator {
     int step = 0;      // the step of the run that writes the label
     // The frame or block of the result page it sits in, in row order.
     QString block = {};
+    // The unit of its value where its caption does not state it (the copy
+    // writes it after the value).
+    QString unit = {};
     Scale scale = {};
     QStringList notes = {};
 
     // The hint of its icon: the bands' lines, then the notes, one per line.
     QString hint() const;
+    // Its normal range as the hint states it: the lines of the bands that
+    // show the normal picture (empty: none stated).
+    QString normal() const;
     // Its row of the icon pass (only for an icon whose scale grades).
     IconRow iconRow() const;
 };

@@ -1,5 +1,6 @@
 #include "framework/widgets/hoverlist.h"
 
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
@@ -146,9 +147,13 @@ QString HoverList::shownText(const HoverItem &item) const
 
 void HoverList::show(int item)
 {
-    for (const HoverBlock &b : def_.items[static_cast<std::size_t>(item)].blocks)
-        showBlock(boxes_[static_cast<std::size_t>(b.box)], def_.store, b.first, b.count,
-                  def_.windows[static_cast<std::size_t>(b.box)]);
+    const HoverItem &shown = def_.items[static_cast<std::size_t>(item)];
+    for (const HoverBlock &b : shown.blocks) {
+        QPlainTextEdit *box = boxes_[static_cast<std::size_t>(b.box)];
+        showBlock(box, def_.store, b.first, b.count, def_.windows[static_cast<std::size_t>(b.box)]);
+        // A copy names the item the box shows, once, on the first box.
+        declarePrompt(box, &b == &shown.blocks.front() ? shown.caption : QString());
+    }
 }
 
 void HoverList::clear()

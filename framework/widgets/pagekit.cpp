@@ -191,7 +191,7 @@ void Page::build(QWidget *host)
     if (!def_.resetName.isEmpty()) {
         QPushButton *reset = makeButton(def_.resetName, def_.resetText);
         reset->setMinimumSize(100, 32);
-        connect(reset, &QPushButton::clicked, this, [this] { runHandler([this] { this->reset(); }); });
+        connect(reset, &QPushButton::clicked, this, [this, reset] { runHandler([this] { this->reset(); }, reset); });
         controls_[def_.resetName] = reset;
     }
 
@@ -219,6 +219,7 @@ void Page::build(QWidget *host)
         }
         rows->setColumnStretch(1, 1);
         parts[def_.percentGroup] = panel;
+        controls_[def_.percentGroup] = panel;
     }
 
     for (const Block &block : def_.blocks)
@@ -238,6 +239,7 @@ void Page::build(QWidget *host)
     if (def_.hintsOnFocus)
         if (const auto group = made.find(def_.inputGroup); group != made.end())
             screen_.hintsOnFocusInto(group->second);
+    declareCopy(host, [this] { return copyItems(); });
 }
 
 QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)
@@ -349,13 +351,31 @@ std::optional<long long> Page::total() const { return def_.rule(reading()); }
 
 void Page::calculate()
 {
-    if (def_.check)
-        def_.check(*this);
-    // Every formula before anything changes: one that raises leaves the page
-    // as it was.
-    const std::vector<FormulaShown> formulas = evaluateFormulas();
-    for (Step step : steps_)
-        runStep(step, formulas);
+    try {
+        if (def_.check)
+            def_.check(*this);
+        // Every formula before anything changes: one that raises leaves the
+        // page as it was.
+        const std::vector<FormulaShown> formulas = evaluateFormulas();
+        for (Step step : steps_)
+            runStep(step, formulas);
+    } catch (AppError &error) {
+        nameField(error);
+        throw;
+    }
+}
+
+void Page::nameField(AppError &error) const
+{
+    if (!error.field().isEmpty())
+        return;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const Input &input = def_.inputs[i];
+        if (input.kind == InputKind::Field && error.saysNotANumber(controlText(inputs_[i], input.name))) {
+            error.setField(input.name);
+            return;
+        }
+    }
 }
 
 void Page::runStep(Step step, const std::vector<FormulaShown> &formulas)
@@ -548,10 +568,17 @@ void Page::onInputChanged()
     if (resetting_)
         return;
     runHandler([this] {
-        if (def_.live)
-            refresh();
-        if (def_.onChange)
-            def_.onChange(*this);
+        try {
+            if (def_.live)
+                refresh();
+            if (def_.onChange)
+                def_.onChange(*this);
+        } catch (AppError &error) {
+            // The user is at the input that changed, maybe typing: the
+            // focus stays where it is.
+            error.setField(QString());
+            throw;
+        }
         emit changed();
     });
 }

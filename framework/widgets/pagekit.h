@@ -36,6 +36,7 @@
 //       .calcName = "BitBtn1", .againName = "BitBtn2"};
 //   auto *page = new Page(screen, host, std::move(d));
 
+#include "framework/core/copytext.h"
 #include "framework/core/pagemodel.h"
 #include "framework/widgets/arrange.h"
 
@@ -196,6 +197,11 @@ public:
 
     // What the page's inputs show now.
     PageReading reading() const;
+    // What the page shows, as copied (framework/widgets/copyresult.h): in
+    // the order of its arrangement, each input with its value (on a score,
+    // a chosen item with its points) and each result that shows something,
+    // with their declared captions, grouped as the arrangement frames them.
+    std::vector<CopyItem> copyItems() const;
     std::vector<double> counters() const;
     std::optional<long long> total() const;
 
@@ -236,6 +242,8 @@ private:
     void clearFormulas(); // values and verdicts emptied
     void restorePrompts();
     void onInputChanged();
+    // An error saying a text is not a number names the field that shows it.
+    void nameField(AppError &error) const;
 
     SectionScreen &screen_;
     PageDef def_;

@@ -5,6 +5,7 @@
 #include "framework/widgets/calcclick.h"
 #include "framework/widgets/calcpanels.h"
 #include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/reaction.h"
@@ -168,6 +169,7 @@ TForm12::TForm12(QWidget *parent) : SectionScreen(names::screen, kCaption, QSize
     surface_ = std::make_unique<WidgetSurface>(this, palette_);
     surface_->bindChoice(names::sex, [this] { return static_cast<int>(sex()); });
     bindReaction(this, calculators::blisterTest());
+    declareCopy(tabSheet1, [this] { return copyItems(); });
 
     pageControl1->setCurrentIndex(0);
     pageControl2_->setCurrentIndex(0);
@@ -322,6 +324,68 @@ void TForm12::buildBloodVolumePage(QWidget *page)
     layout->setRowStretch(3, 1);
 }
 
+namespace {
+// The fields of an input frame that hold a text, in its group; the sex
+// choice after its first column.
+void addFields(const InputFrame &frame, const WidgetSurface &shown, const QStringList &group, const QString &sex,
+               std::vector<CopyItem> &items)
+{
+    const QStringList inFrame = group + QStringList{frame.caption};
+    for (std::size_t c = 0; c < frame.columns.size(); ++c) {
+        if (c == 1 && !sex.isEmpty())
+            items.push_back(
+                {.kind = CopyItem::Kind::Input, .caption = calculators::kSexCaption, .value = sex, .group = inFrame});
+        for (const InputField &field : frame.columns[c])
+            items.push_back({.kind = CopyItem::Kind::Input,
+                             .caption = field.caption,
+                             .value = shown.text(field.edit),
+                             .group = inFrame});
+    }
+    for (const InputFrame &inner : frame.inner)
+        addFields(inner, shown, inFrame, {}, items);
+}
+
+void append(std::vector<CopyItem> &items, const std::vector<CopyItem> &more)
+{
+    items.insert(items.end(), more.begin(), more.end());
+}
+} // namespace
+
+std::vector<CopyItem> TForm12::copyItems() const
+{
+    const WidgetSurface &shown = *surface_;
+    std::vector<CopyItem> items;
+    const int chosen = static_cast<int>(sex());
+    const QString sexItem = chosen >= 0 ? calculators::kSexItems[chosen] : QString();
+
+    const QStringList input{kInnerPages[0].caption};
+    addFields(calculators::generalDataFrame(), shown, input, sexItem, items);
+    for (const InputFrame &frame :
+         {calculators::bloodCountFrame(), calculators::chemistryFrame(), calculators::urineFrame()})
+        addFields(frame, shown, input, {}, items);
+
+    const QStringList general{kInnerPages[1].caption};
+    const calculators::GeneralFrames frames = calculators::generalFrames();
+    for (const ResultFrame *frame : {&frames.general, &frames.bloodIndices, &frames.electrolytes})
+        append(items, frameCopy(*frame, shown, general));
+
+    const QStringList bloodVolume{kInnerPages[2].caption};
+    for (const ResultFrame &frame : calculators::bloodVolumeFrames())
+        append(items, frameCopy(frame, shown, bloodVolume));
+    const calculators::BlisterFrame blister = calculators::blisterFrame();
+    const QStringList blisterGroup = bloodVolume + QStringList{blister.frameCaption};
+    if (const QString time = shown.text(names::blisterTime); calculators::blisterTest().items().contains(time))
+        items.push_back(
+            {.kind = CopyItem::Kind::Input, .caption = blister.prompt, .value = time, .group = blisterGroup});
+    for (const auto &[label, caption] : {std::pair{names::blisterInfusionVolume, blister.volumeCaption},
+                                         std::pair{names::dehydrationDegree, blister.degreeCaption}})
+        items.push_back(
+            {.caption = caption, .value = resultText(Look::panelResult, shown.text(label)), .group = blisterGroup});
+
+    append(items, frameCopy(calculators::urineResultFrame(), shown, {kInnerPages[3].caption}));
+    return items;
+}
+
 calc::Sex TForm12::sex() const
 {
     switch (sexChoice_->checkedId()) {
@@ -337,7 +401,7 @@ calc::Sex TForm12::sex() const
 void TForm12::BitBtn1Click()
 {
     pageControl2_->setCurrentWidget(tabSheet4_);
-    runHandler([this] { calc::run(run_, *surface_); });
+    runHandler([this] { calc::run(run_, *surface_); }, this);
 }
 
 void TForm12::BitBtn2Click() { calc::reset(reset_, *surface_); }
