@@ -43,10 +43,6 @@ enum class InputKind {
     CheckList // a check-list box; each ticked row counts its item's worth
 };
 
-// How wide a selector's open list is: as the toolkit draws it, as wide as
-// its longest item, or as wide as its longest item with each item whole.
-enum class ListFit { asDrawn, items, wholeItems };
-
 // A declared input of a page. Members left out take their defaults.
 struct Input {
     InputKind kind = InputKind::Selector;
@@ -62,11 +58,14 @@ struct Input {
     int row = -1; // place in the page's input grid; -1: the next free row of `column`
     int column = 0;
     int columnSpan = 1;
-    bool enabled = true;                // at start
-    QString frameCaption = {};          // check box: caption of a framed group around it (its own text is `caption`)
-    bool wrap = false;                  // check box: its text wraps, a run of spaces starting a new line
-    int width = 0;                      // selector: its width in characters (0: as wide as its longest item)
-    ListFit fitList = ListFit::asDrawn; // selector: how wide its open list is
+    bool enabled = true;       // at start
+    QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
+    bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
+    int width = 0;             // selector: its width in characters (0: as wide as its longest item)
+    // Selector: its prompt, the parameter's name, stays in view before the
+    // chosen item ("Температура: 39-40,9"), in its tooltip and for a screen
+    // reader; the items and what they count stay as declared.
+    bool keepName = false;
 };
 
 // The inputs placed in `columns` columns of the input grid, the first ones

@@ -204,6 +204,9 @@ void buildApache2Page(SectionScreen &screen, QWidget *host)
 {
     kit::PageDef def = apache2Page();
     def.layout = apache2Layout(def);
+    // The physiological selectors keep their prompts, their only labels, in view.
+    for (kit::Input &input : def.inputs)
+        input.keepName = input.kind == kit::InputKind::Selector && !input.prompt.isEmpty();
     new kit::Page(screen, host, std::move(def));
 }
 

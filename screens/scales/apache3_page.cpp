@@ -436,10 +436,18 @@ kit::PageDef apache3Page()
         .layout = apache3Layout(),
     };
     // The selectors share the width; the category list gets the room its
-    // long rows need.
+    // long rows need. The physical scale's selectors keep their prompts,
+    // their only labels, in view (the blocks on the left have no line to
+    // spare for them).
+    const QStringList physicalScale = {n::heartRate,  n::meanPressure, n::temperature,      n::respiratoryRate,
+                                       n::pao2,       n::aado2,        n::haematocrit,      n::leucocytes,
+                                       n::creatinine, n::diuresis,     n::residualNitrogen, n::sodium,
+                                       n::protein,    n::bilirubin,    n::glucose};
     for (kit::Input &input : def.inputs)
-        if (input.kind == kit::InputKind::Selector)
+        if (input.kind == kit::InputKind::Selector) {
             input.width = 8;
+            input.keepName = physicalScale.contains(input.name);
+        }
     return def;
 }
 
