@@ -43,6 +43,14 @@ enum class InputKind {
     CheckList // a check-list box; each ticked row counts its item's worth
 };
 
+// Whether a selector keeps its prompt, the parameter's name, in view before
+// the chosen item ("Температура: 39-40,9"), in its tooltip and for a screen
+// reader: not at all; whole, the field taking the lines it needs; or in the
+// lines its prompt takes, the name's end giving way to "…" where the item
+// needs the room (the whole name in the tooltip). The items and what they
+// count stay as declared.
+enum class KeepName { no, whole, shortened };
+
 // A declared input of a page. Members left out take their defaults.
 struct Input {
     InputKind kind = InputKind::Selector;
@@ -58,14 +66,11 @@ struct Input {
     int row = -1; // place in the page's input grid; -1: the next free row of `column`
     int column = 0;
     int columnSpan = 1;
-    bool enabled = true;       // at start
-    QString frameCaption = {}; // check box: caption of a framed group around it (its own text is `caption`)
-    bool wrap = false;         // check box: its text wraps, a run of spaces starting a new line
-    int width = 0;             // selector: its width in characters (0: as wide as its longest item)
-    // Selector: its prompt, the parameter's name, stays in view before the
-    // chosen item ("Температура: 39-40,9"), in its tooltip and for a screen
-    // reader; the items and what they count stay as declared.
-    bool keepName = false;
+    bool enabled = true;              // at start
+    QString frameCaption = {};        // check box: caption of a framed group around it (its own text is `caption`)
+    bool wrap = false;                // check box: its text wraps, a run of spaces starting a new line
+    int width = 0;                    // selector: its width in characters (0: as wide as its longest item)
+    KeepName keepName = KeepName::no; // selector: its prompt kept in view after a pick
 };
 
 // The inputs placed in `columns` columns of the input grid, the first ones

@@ -156,7 +156,7 @@ void Page::build(QWidget *host)
         // As wide as the widest text it can show (its text at start, each
         // conclusion), from the start: the box keeps its width whatever it
         // shows, or when it is emptied.
-        int widest = std::max(300, result_->fontMetrics().horizontalAdvance(def_.resultStart) + 2 * result_->margin());
+        int widest = std::max(300, result_->sizeHint().width());
         for (const Conclusion &c : def_.conclusions)
             widest = std::max(widest, result_->fontMetrics().horizontalAdvance(c.text) + 2 * result_->margin() + 8);
         result_->setMinimumWidth(std::min(widest, kWidestResult));
@@ -258,8 +258,8 @@ QWidget *Page::makeInput(const Input &input)
         auto *selector = makeSelector(screen_, input.name, itemTexts(input.items), input.prompt, input.hint, owner);
         if (input.width > 0)
             selector->setContentsLength(input.width);
-        if (input.keepName)
-            selector->keepName();
+        if (input.keepName != KeepName::no)
+            selector->keepName(input.keepName == KeepName::shortened);
         connect(selector, &Selector::choiceChanged, this, &Page::onInputChanged);
         control = selector;
         break;

@@ -175,9 +175,10 @@ void Selector::showPrompt(const QString &prompt)
     refreshLook();
 }
 
-void Selector::keepName()
+void Selector::keepName(bool shortened)
 {
     keepName_ = true;
+    shortenName_ = shortened;
     if (!prompt_.isEmpty())
         setAccessibleName(textAsSeen(prompt_, false));
     updateGeometry();
@@ -225,8 +226,40 @@ bool Selector::showsNoItem() const { return noItem_; }
 QString Selector::shownText() const
 {
     if (keepName_ && !prompt_.isEmpty() && chosen())
-        return prompt_ + u' ' + currentText();
+        return namedText();
     return lineEdit() ? lineEdit()->text() : currentText();
+}
+
+QString Selector::namedText() const
+{
+    const QString item = currentText();
+    if (!shortenName_)
+        return prompt_ + u' ' + item;
+    // Within the lines the prompt takes: the longest start of the name that
+    // leaves the item whole.
+    const int room = fieldRoom(width());
+    const int lines = linesOf(prompt_, font(), room);
+    const auto fits = [&](const QString &text) {
+        return lines > 1 ? linesOf(text, font(), room) <= lines : fontMetrics().horizontalAdvance(text) <= room;
+    };
+    if (const QString whole = prompt_ + u' ' + item; fits(whole))
+        return whole;
+    QString name = prompt_;
+    const bool colon = name.endsWith(u':');
+    if (colon)
+        name.chop(1);
+    const auto shortened = [&](qsizetype length) {
+        return name.left(length).trimmed() + u'…' + (colon ? QStringLiteral(":") : QString()) + u' ' + item;
+    };
+    qsizetype low = 0, high = name.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(shortened(middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return shortened(low);
 }
 
 QString Selector::tip() const
@@ -235,9 +268,10 @@ QString Selector::tip() const
     if (noItem_)
         lines << noSuchItemTip();
     else if (chosen()) {
-        const QString shown = shownText();
-        if (shown != currentText() || fontMetrics().horizontalAdvance(shown) > fieldRoom(width()))
-            lines << shown;
+        const QString item = currentText();
+        const QString whole = keepName_ && !prompt_.isEmpty() ? prompt_ + u' ' + item : item;
+        if (whole != item || fontMetrics().horizontalAdvance(whole) > fieldRoom(width()))
+            lines << whole;
     }
     if (!toolTip().isEmpty())
         lines << toolTip();
@@ -293,7 +327,7 @@ int Selector::textLines(int width) const
         return 1;
     const int room = fieldRoom(width);
     int lines = linesOf(prompt_, font(), room);
-    if (keepName_)
+    if (keepName_ && !shortenName_)
         for (int i = 0; i < count(); ++i)
             lines = std::max(lines, linesOf(prompt_ + u' ' + itemText(i), font(), room));
     return lines;

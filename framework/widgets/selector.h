@@ -30,8 +30,10 @@ public:
     // The prompt stays in view as the parameter's name: before the chosen
     // item in the field ("Температура: 39-40,9"), in the tooltip and as the
     // name a screen reader says. The field's text, the items and the choice
-    // stay the item's own.
-    void keepName();
+    // stay the item's own. The field takes the lines the name and each item
+    // need, or, `shortened`, the lines its prompt takes: the name's end then
+    // gives way to "…" where the item needs the room.
+    void keepName(bool shortened = false);
     // The name kept in view (the prompt), empty where the selector keeps none.
     QString name() const;
 
@@ -85,9 +87,12 @@ private:
     // selector `width` wide.
     int textLines(int width) const;
     int fieldRoom(int width) const; // the width of text the field holds
+    // The kept name and the chosen item, the name shortened where it must be.
+    QString namedText() const;
 
     QString prompt_;
     bool keepName_ = false;
+    bool shortenName_ = false;
     bool noItem_ = false;
     mutable int textLinesShown_ = 1; // as the size hint last gave them
     int contentsLength_ = 0;         // 0: Qt's own size

@@ -206,7 +206,8 @@ void buildApache2Page(SectionScreen &screen, QWidget *host)
     def.layout = apache2Layout(def);
     // The physiological selectors keep their prompts, their only labels, in view.
     for (kit::Input &input : def.inputs)
-        input.keepName = input.kind == kit::InputKind::Selector && !input.prompt.isEmpty();
+        if (input.kind == kit::InputKind::Selector && !input.prompt.isEmpty())
+            input.keepName = kit::KeepName::whole;
     new kit::Page(screen, host, std::move(def));
 }
 

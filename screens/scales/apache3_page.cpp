@@ -436,9 +436,9 @@ kit::PageDef apache3Page()
         .layout = apache3Layout(),
     };
     // The selectors share the width; the category list gets the room its
-    // long rows need. The physical scale's selectors keep their prompts,
-    // their only labels, in view (the blocks on the left have no line to
-    // spare for them).
+    // long rows need. Each keeps its prompt, its only label, in view: whole
+    // on the physical scale, shortened where needed in the blocks on the
+    // left, which have no line to spare.
     const QStringList physicalScale = {n::heartRate,  n::meanPressure, n::temperature,      n::respiratoryRate,
                                        n::pao2,       n::aado2,        n::haematocrit,      n::leucocytes,
                                        n::creatinine, n::diuresis,     n::residualNitrogen, n::sodium,
@@ -446,7 +446,7 @@ kit::PageDef apache3Page()
     for (kit::Input &input : def.inputs)
         if (input.kind == kit::InputKind::Selector) {
             input.width = 8;
-            input.keepName = physicalScale.contains(input.name);
+            input.keepName = physicalScale.contains(input.name) ? kit::KeepName::whole : kit::KeepName::shortened;
         }
     return def;
 }

@@ -96,6 +96,20 @@ TEST(SelectorName, TheApacheSelectorsShowTheirNameBeforeTheChosenItem)
 
         selector->showPrompt(prompt);
     }
+    // Where the page has no line to spare, the name's end gives way to the
+    // item; the tooltip names it whole.
+    scales.show(a3::page);
+    auto *commands = scales.control<Selector>(a3::commands);
+    scales.pick(a3::commands, "При сознательной беседе");
+    const QString shown = commands->shownText();
+    EXPECT_TRUE(shown.startsWith("Выполн") && shown.endsWith("…: При сознательной беседе")) << shown.toStdString();
+    EXPECT_LE(commands->fontMetrics().horizontalAdvance(shown), commands->lineEdit()->width());
+    EXPECT_EQ(tipOver(commands), "Выполнение команд: При сознательной беседе");
+    EXPECT_EQ(commands->accessibleName(), "Выполнение команд:");
+    scales.pick(a3::commands, "Нет реакции");
+    EXPECT_EQ(commands->shownText(), "Выполнение команд: Нет реакции");
+    commands->showPrompt("Выполнение команд:");
+
     // The physiological group of APACHE II keeps its title.
     scales.show(a2::page);
     bool titled = false;
