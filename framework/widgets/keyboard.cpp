@@ -110,10 +110,13 @@ public:
     {
         // The ring goes down with a control deleted while it wears it; a new
         // one follows the next focus.
+        // A popup's list (a selector's dropped list, a menu) marks its
+        // current row itself; a ring on its face would cover its first and
+        // last rows.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             if (!ring_)
                 ring_ = new FocusRing;
-            ring_->follow(now);
+            ring_->follow(now && now->window()->windowType() != Qt::Popup ? now : nullptr);
         });
         qApp->installEventFilter(this);
     }

@@ -153,9 +153,10 @@ void Page::build(QWidget *host)
 
     if (!def_.resultLabel.isEmpty()) {
         result_ = makeResultLabel(def_.resultLabel, def_.resultStart, def_.resultLook);
-        // As wide as the widest conclusion it can write, from the start: the
-        // box keeps its width whatever it shows, or when it is emptied.
-        int widest = 300;
+        // As wide as the widest text it can show (its text at start, each
+        // conclusion), from the start: the box keeps its width whatever it
+        // shows, or when it is emptied.
+        int widest = std::max(300, result_->sizeHint().width());
         for (const Conclusion &c : def_.conclusions)
             widest = std::max(widest, result_->fontMetrics().horizontalAdvance(c.text) + 2 * result_->margin() + 8);
         result_->setMinimumWidth(std::min(widest, kWidestResult));
@@ -259,8 +260,8 @@ QWidget *Page::makeInput(const Input &input)
         auto *selector = makeSelector(screen_, input.name, itemTexts(input.items), input.prompt, input.hint, owner);
         if (input.width > 0)
             selector->setContentsLength(input.width);
-        if (input.fitList != ListFit::asDrawn)
-            selector->fitListToItems(input.fitList == ListFit::wholeItems);
+        if (input.keepName != KeepName::no)
+            selector->keepName(input.keepName == KeepName::shortened);
         connect(selector, &Selector::choiceChanged, this, &Page::onInputChanged);
         control = selector;
         break;

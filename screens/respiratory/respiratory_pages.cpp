@@ -431,14 +431,11 @@ QWidget *navyArea(QWidget *group)
     return area;
 }
 
-// Selectors twelve characters wide, their lists as wide as their longest
-// items.
+// Selectors twelve characters wide.
 kit::PageDef fitted(kit::PageDef def)
 {
-    for (kit::Input &input : def.inputs) {
+    for (kit::Input &input : def.inputs)
         input.width = 12;
-        input.fitList = kit::ListFit::wholeItems;
-    }
     return def;
 }
 

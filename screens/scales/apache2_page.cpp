@@ -212,6 +212,10 @@ void buildApache2Page(SectionScreen &screen, QWidget *host)
 {
     kit::PageDef def = apache2Page();
     def.layout = apache2Layout(def);
+    // The physiological selectors keep their prompts, their only labels, in view.
+    for (kit::Input &input : def.inputs)
+        if (input.kind == kit::InputKind::Selector && !input.prompt.isEmpty())
+            input.keepName = kit::KeepName::whole;
     new kit::Page(screen, host, std::move(def));
 }
 

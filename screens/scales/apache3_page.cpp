@@ -465,10 +465,17 @@ kit::PageDef apache3Page()
             },
     };
     // The selectors share the width; the category list gets the room its
-    // long rows need.
+    // long rows need. Each keeps its prompt, its only label, in view: whole
+    // on the physical scale, shortened where needed in the blocks on the
+    // left, which have no line to spare.
+    const QStringList physicalScale = {n::heartRate, n::meanPressure, n::temperature, n::respiratoryRate, n::pao2,
+                                       n::aado2,     n::haematocrit,  n::leucocytes,  n::creatinine,      n::diuresis,
+                                       n::urea,      n::sodium,       n::albumin,     n::bilirubin,       n::glucose};
     for (kit::Input &input : def.inputs)
-        if (input.kind == kit::InputKind::Selector)
+        if (input.kind == kit::InputKind::Selector) {
             input.width = 8;
+            input.keepName = physicalScale.contains(input.name) ? kit::KeepName::whole : kit::KeepName::shortened;
+        }
     return def;
 }
 

@@ -253,7 +253,7 @@ TEST_F(Respiratory, ChoiceReplacedNotAdded)
     press(n::hypertension::calculate);
     EXPECT_EQ(text(n::hypertension::result), "III - СТЕПЕНЬ!");
     press(n::hypertension::again);
-    type(n::hypertension::heartRate, "Более 90");
+    type(n::hypertension::heartRate, "Более 95");
     press(n::hypertension::calculate);
     EXPECT_EQ(text(n::hypertension::result), "");
 }
