@@ -11,6 +11,7 @@
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
 #include "screens/calculators/calc_data.h"
+#include "screens/calculators/calculators_help.h"
 #include "screens/calculators/infusion_rates.h"
 #include "screens/calculators/rules/infusion_rates.h"
 
@@ -404,6 +405,17 @@ std::vector<FinderEntry> calculatorsPlaces()
         places.push_back({{plainCaption(c.caption)}, caption, target});
     }
     return places;
+}
+
+ScreenHelp calculatorsHelp()
+{
+    ScreenHelp help{.sexChoice = names::sex};
+    for (const PageCaption &p : kOuterPages)
+        help.pages.push_back({.entry = {.name = p.name, .caption = p.caption}});
+    for (const PageCaption &p : kInnerPages)
+        help.pages.push_back({.entry = {.name = p.name, .caption = p.caption}});
+    calculators::describePages(help);
+    return help;
 }
 
 } // namespace tes
