@@ -52,12 +52,17 @@ QString inputCaption(const kit::Input &input)
     return {};
 }
 
+// A conclusion as the help names it: its text, or the caption of its share
+// where the page writes no text.
+QString conclusionName(const kit::Conclusion &c) { return plain(c.text).isEmpty() ? plain(c.caption) : plain(c.text); }
+
 QString votesText(const std::vector<Vote> &votes, const std::vector<kit::Conclusion> &conclusions, QChar sep)
 {
     QStringList parts;
     for (const Vote &vote : votes) {
         const auto at = static_cast<std::size_t>(vote.counter);
-        QString part = at < conclusions.size() ? quoted(plain(conclusions[at].text)) : QString::number(vote.counter);
+        QString part =
+            at < conclusions.size() ? quoted(conclusionName(conclusions[at])) : QString::number(vote.counter);
         if (vote.weight != 1.0)
             part += QStringLiteral(" ×") + generalText(vote.weight, sep);
         parts << part;
@@ -121,8 +126,13 @@ Table inputsTable(const kit::PageDef &def, QChar sep)
     const bool tally = !def.conclusions.empty();
     Table table{.header = {tally ? QStringLiteral("Признак") : QStringLiteral("Показатель"), QStringLiteral("Вариант"),
                            tally ? QStringLiteral("Голос за") : QStringLiteral("Баллы")}};
-    const int unit = def.format.unit;
-    const auto worth = [&](long long points, const std::vector<Vote> &votes) {
+    // Points are in the page's unit, but for a page's own rule, which reads
+    // its selectors' and boxes' points as whole points (APACHE III: whole
+    // points times a category's factor in hundredths).
+    const bool ownRule = !kit::worstGroupsOf(def.rule) && !kit::isRule(def.rule, kit::sumRule) &&
+                         !kit::isRule(def.rule, kit::completeSumRule);
+    const auto worth = [&](const kit::Input &input, long long points, const std::vector<Vote> &votes) {
+        const int unit = ownRule && input.kind != kit::InputKind::CheckList ? 1 : def.format.unit;
         return tally ? votesText(votes, def.conclusions, sep) : pointsText(points, unit, sep);
     };
     for (const kit::Input &input : def.inputs) {
@@ -133,12 +143,13 @@ Table inputsTable(const kit::PageDef &def, QChar sep)
             for (const kit::Item &item : input.items) {
                 if (item.heading)
                     continue;
-                table.rows.push_back({caption, plain(item.text), worth(item.points, item.votes)});
+                table.rows.push_back({caption, plain(item.text), worth(input, item.points, item.votes)});
                 caption.clear(); // the input named on its first row only
             }
             break;
         case kit::InputKind::Check:
-            table.rows.push_back({plain(input.frameCaption), plain(input.caption), worth(input.points, input.votes)});
+            table.rows.push_back(
+                {plain(input.frameCaption), plain(input.caption), worth(input, input.points, input.votes)});
             break;
         case kit::InputKind::Field:
             break; // read by the page's rule, which says how
@@ -207,7 +218,7 @@ std::vector<Section> sectionsOf(const kit::PageDef &def, QChar sep)
     if (tally) {
         Table conclusions{.header = {QStringLiteral("Заключения")}};
         for (const kit::Conclusion &c : def.conclusions)
-            conclusions.rows.push_back({plain(c.text)});
+            conclusions.rows.push_back({conclusionName(c)});
         sections.push_back({.heading = QStringLiteral("Заключения"), .blocks = {{.table = conclusions}}});
     }
     if (const QStringList lines = totalLines(def); !lines.isEmpty()) {
