@@ -98,6 +98,8 @@ QString html(const Doc &doc)
     if (!doc.about.isEmpty())
         out += QStringLiteral("<p>") + esc(doc.about) + QStringLiteral("</p>");
     for (const Section &section : doc.sections) {
+        if (!section.anchor.isEmpty())
+            out += QStringLiteral("<a name=\"") + esc(section.anchor) + QStringLiteral("\"></a>");
         if (!section.heading.isEmpty())
             out += QStringLiteral("<h3>") + esc(section.heading) + QStringLiteral("</h3>");
         for (const Block &block : section.blocks) {

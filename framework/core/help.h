@@ -27,6 +27,7 @@ struct Block {
 struct Section {
     QString heading;
     std::vector<Block> blocks = {};
+    QString anchor = {}; // a name to scroll to (a result's object name)
 };
 
 // The publications the program cites; no other source is ever named.

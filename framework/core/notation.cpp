@@ -25,7 +25,7 @@ struct Token {
     throw std::invalid_argument(QStringLiteral("формула «%1»: %2").arg(text, why).toStdString());
 }
 
-bool symbolChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool symbolChar(QChar c) { return c.isLetter() || c.isDigit() || c == u'_'; }
 
 std::vector<Token> tokens(const QString &text)
 {

@@ -316,7 +316,7 @@ Section formulaSection(const calc::Notation &notation, const calc::Indicator *in
         heading += QStringLiteral(" (мужчины)");
     else if (notation.sex == calc::Sex::Female)
         heading += QStringLiteral(" (женщины)");
-    Section section{.heading = heading};
+    Section section{.heading = heading, .anchor = notation.result};
     const auto asWritten = [](const QString &symbol) { return symbol; };
     if (!notation.text.isEmpty())
         section.blocks.push_back(
@@ -394,7 +394,7 @@ Doc pageDoc(const HelpPage &page, const QWidget *pageWidget, calc::Values *value
 
 namespace {
 const QString kHelpName = QStringLiteral("FormHelp");
-const QSize kHelpSize(560, 660);
+const QSize kHelpSize(480, 660);
 } // namespace
 
 HelpWindow::HelpWindow(QWidget *screen) : QDialog(screen), view_(new QTextBrowser(this))
