@@ -421,6 +421,7 @@ void HelpWindow::showDoc(const help::Doc &doc)
     view_->setHtml(help::html(doc));
     placeBeside();
     show();
+    placeBeside(); // again with the frame the window manager gave it
     raise();
     activateWindow();
     view_->setFocus(Qt::OtherFocusReason);

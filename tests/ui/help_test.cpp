@@ -88,15 +88,17 @@ std::vector<KnownPage> knownPages()
     return pages;
 }
 
-// The page the help of `tab` is about: it or the nearest page holding it
-// that the help knows.
+// The page the help is about with `tab` shown: the page in view that the
+// help knows and that holds no other such page in view (on a page of pages,
+// the one shown within it).
 const KnownPage *helpedPage(const std::vector<KnownPage> &pages, const QWidget *tab)
 {
-    for (const QWidget *w = tab; w; w = w->parentWidget())
-        for (const KnownPage &known : pages)
-            if (known.widget == w)
-                return &known;
-    return nullptr;
+    const KnownPage *deepest = nullptr;
+    for (const KnownPage &known : pages)
+        if (known.widget && known.widget->window() == tab->window() && known.widget->isVisible() &&
+            (!deepest || deepest->widget->isAncestorOf(known.widget)))
+            deepest = &known;
+    return deepest;
 }
 
 void press(QWidget *window, Qt::Key key)
@@ -120,9 +122,10 @@ TEST(Help, F1OpensTheHelpOfEveryPageBesideItAndEscOrF1AgainClosesIt)
         for (QWidget *tab : window->findChildren<QWidget *>()) {
             if (!isTabPage(tab))
                 continue;
+            showPage(window, tab);
+            QApplication::processEvents();
             const KnownPage *known = helpedPage(pages, tab);
             ASSERT_NE(known, nullptr) << nameOf(tab) << ": a page the help does not know";
-            showPage(window, tab);
             const QString where = window->objectName() + " / " + tab->objectName();
 
             press(window, Qt::Key_F1);
@@ -137,7 +140,10 @@ TEST(Help, F1OpensTheHelpOfEveryPageBesideItAndEscOrF1AgainClosesIt)
             const QRect desktop = window->screen()->availableGeometry();
             EXPECT_TRUE(!help->frameGeometry().intersects(window->frameGeometry()) ||
                         help->frameGeometry().right() == desktop.right())
-                << where.toStdString();
+                << where.toStdString() << ": help at " << help->frameGeometry().x() << "," << help->frameGeometry().y()
+                << " " << help->frameGeometry().width() << "x" << help->frameGeometry().height() << ", page at "
+                << window->frameGeometry().x() << "," << window->frameGeometry().y() << " " << window->width()
+                << ", desktop " << desktop.width() << "x" << desktop.height();
 
             press(help, Qt::Key_Escape);
             EXPECT_FALSE(helpShows(window)) << where.toStdString() << ": Esc leaves the help open";
@@ -193,15 +199,6 @@ TEST(Help, TheHelpsTextIsSelectedAndCopied)
 }
 
 // ---- what the help says ------------------------------------------------------
-
-// The help's table of the page's inputs, read back from its document.
-const help::Table *inputsTable(const help::Doc &doc, const QString &heading)
-{
-    for (const help::Section &section : doc.sections)
-        if (section.heading == heading && !section.blocks.empty() && !section.blocks.front().table.header.isEmpty())
-            return &section.blocks.front().table;
-    return nullptr;
-}
 
 // What the page's model computes with one input showing one choice and
 // every other input as it starts (nothing chosen, nothing ticked).
@@ -338,13 +335,15 @@ TEST(Help, EveryScoreAndTallyTableIsWhatThePageComputes)
                     EXPECT_EQ(bands.rows[b][1], help::plain(band.text));
                     const long long inside = band.low <= kit::kBelowAll ? band.high : band.low;
                     EXPECT_EQ(kit::bandOf(grades, inside), &band) << where.toStdString();
-                    if (band.low > kit::kBelowAll && band.high < kit::kAboveAll && band.low != band.high)
+                    if (band.low > kit::kBelowAll && band.high < kit::kAboveAll && band.low != band.high) {
                         EXPECT_TRUE(bands.rows[b][0].contains("–")) << bands.rows[b][0].toStdString();
+                    }
                 }
             }
             // A total formed by the page's own rule is said in words.
-            if (ownRule && (!def.totalLabel.isEmpty() || !def.grades.empty()))
+            if (ownRule && (!def.totalLabel.isEmpty() || !def.grades.empty())) {
                 EXPECT_FALSE(help::totalLines(def).isEmpty()) << where.toStdString() << ": its total is not explained";
+            }
         }
     }
     EXPECT_GE(pages, 40);
@@ -354,12 +353,19 @@ TEST(Help, EveryScoreAndTallyTableIsWhatThePageComputes)
 TEST(Help, AScoreGroupedByOrganSaysWhichInputsScoreOnceByTheWorst)
 {
     QDialog *scales = open(Screen::scales);
-    for (const QString &page : {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet4")}) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"TabSheet1", {"Почки: «Креатинин (мкмоль\\л)», «Суточный диурез (мл)»"}},
+        {"TabSheet4",
+         {"Неврологическая система: «Шкала Глазго»", "Почки: «Мочевина», «Креатинин», «Диурез»",
+          "Кровь: «Лейкоциты (х10*9\\л)», «Тромбоциты»"}},
+    };
+    for (const auto &[page, groups] : cases) {
         showPage(scales, page);
         press(scales, Qt::Key_F1);
         const QString text = helpWindowOf(scales)->view()->toPlainText();
         EXPECT_TRUE(text.contains("худший (наибольший)"));
-        EXPECT_TRUE(text.contains("Почки: «Креатинин"));
+        for (const QString &group : groups)
+            EXPECT_TRUE(text.contains(group)) << group.toStdString();
         press(scales, Qt::Key_F1);
     }
 }
@@ -404,8 +410,9 @@ TEST(Help, EverySourceCitedIsOneOfTheAllowedAndPagesWithoutOneCiteNone)
         for (help::Source source : doc.sources)
             EXPECT_TRUE(kAllowedSources.contains(help::sourceText(source)))
                 << known.page.entry.caption.toStdString() << ": " << help::sourceText(source).toStdString();
-        if (kWithoutSource.contains(known.page.entry.caption))
+        if (kWithoutSource.contains(known.page.entry.caption)) {
             EXPECT_TRUE(doc.sources.empty()) << known.page.entry.caption.toStdString();
+        }
         // The sources' heading stands only where a source is cited.
         EXPECT_EQ(help::html(doc).contains("<h3>" + help::kSourcesHeading + "</h3>"), !doc.sources.empty());
     }
@@ -462,8 +469,9 @@ TEST_P(CalculatorHelp, AResultsFormulaWithThePatientsValuesGivesTheNumberThePage
         const double shown = readFloat(textOf(&form, c.label), sep());
         EXPECT_NEAR(valueAtEnd(line, sep()), shown, 0.051) << line.toStdString();
         // The values put in are the fields' as typed (the weight of the sample patient among them).
-        if (c.label == n::creatinineClearance || c.label == n::bodyMassIndex)
+        if (c.label == n::creatinineClearance || c.label == n::bodyMassIndex) {
             EXPECT_TRUE(line.contains(" " + textOf(&form, n::weight) + " ")) << line.toStdString();
+        }
         press(&form, Qt::Key_F1);
     }
 }
