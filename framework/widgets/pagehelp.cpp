@@ -84,6 +84,12 @@ bool countsAnything(const kit::PageDef &def)
 
 QString rangeText(long long low, long long high, int unit, QChar sep)
 {
+    // A band of decimal totals starting just above a whole value (APACHE
+    // III's "above 10 up to 20", in hundredths from 10,01).
+    if (unit > 1 && low > kit::kBelowAll && (low - 1) % unit == 0) {
+        const QString from = QStringLiteral("> ") + pointsText(low - 1, unit, sep);
+        return high >= kit::kAboveAll ? from : from + QStringLiteral(" и ≤ ") + pointsText(high, unit, sep);
+    }
     if (low <= kit::kBelowAll)
         return QStringLiteral("≤ ") + pointsText(high, unit, sep);
     if (high >= kit::kAboveAll)
@@ -171,10 +177,13 @@ QStringList totalLines(const kit::PageDef &def)
 {
     QStringList lines;
     if (!def.conclusions.empty()) {
-        lines << QStringLiteral("Каждый выбранный вариант добавляет голос заключению, за которое он говорит. "
-                                "«Расчет» пишет заключение, набравшее больше голосов, чем любое другое (при равенстве "
-                                "— ни одного), и доли заключений в процентах: голоса × 100 / сумма голосов, дробная "
-                                "часть отбрасывается.");
+        lines << QStringLiteral("Каждый выбранный вариант добавляет голос заключению, за которое он говорит.");
+        if (!def.resultLabel.isEmpty())
+            lines << QStringLiteral("«Расчет» пишет заключение, набравшее больше голосов, чем любое другое; при "
+                                    "равенстве — ни одного.");
+        if (!def.percentGroup.isEmpty())
+            lines << QStringLiteral("Доли заключений в процентах: голоса × 100 / сумма голосов, дробная часть "
+                                    "отбрасывается.");
         return lines;
     }
     if (def.totalLabel.isEmpty() && def.grades.empty())

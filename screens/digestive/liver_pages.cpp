@@ -310,6 +310,7 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .resultGroupCaption = "Заключение:",
          .resultLabel = names::alcoholVerdict,
          .resultLook = Look::conclusion,
+         .format = {.unit = 10}, // the signs' points are tenths
          .calcName = names::alcoholCalc,
          .againName = names::alcoholAgain,
          .formulas = {alcoholScoreResult()},

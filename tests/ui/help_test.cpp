@@ -335,8 +335,12 @@ TEST(Help, EveryScoreAndTallyTableIsWhatThePageComputes)
                     EXPECT_EQ(bands.rows[b][1], help::plain(band.text));
                     const long long inside = band.low <= kit::kBelowAll ? band.high : band.low;
                     EXPECT_EQ(kit::bandOf(grades, inside), &band) << where.toStdString();
-                    if (band.low > kit::kBelowAll && band.high < kit::kAboveAll && band.low != band.high) {
-                        EXPECT_TRUE(bands.rows[b][0].contains("–")) << bands.rows[b][0].toStdString();
+                    // The range ends with the band's top, in the page's unit.
+                    if (band.high < kit::kAboveAll) {
+                        const QString range = bands.rows[b][0];
+                        const QString top = range.mid(range.lastIndexOf(QRegularExpression("[ –]")) + 1);
+                        EXPECT_DOUBLE_EQ(readFloat(top, u',') * def.format.unit, static_cast<double>(band.high))
+                            << where.toStdString() << ": " << range.toStdString();
                     }
                 }
             }
