@@ -4,6 +4,7 @@
 #include "framework/core/numbers.h"
 #include "framework/widgets/calcrun_widgets.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -418,9 +419,17 @@ HelpWindow::HelpWindow(QWidget *screen) : QDialog(screen), view_(new QTextBrowse
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(view_);
     resize(kHelpSize);
-    // F1 in the help closes it, as Esc does.
+    // F1 in the help closes it, as Esc does; so does closing its screen.
     auto *close = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(close, &QShortcut::activated, this, &QDialog::reject);
+    screen->installEventFilter(this);
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Hide && isVisible())
+        reject();
+    return QDialog::eventFilter(watched, event);
 }
 
 void HelpWindow::showDoc(const help::Doc &doc)

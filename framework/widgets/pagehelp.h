@@ -86,6 +86,9 @@ public:
     QTextBrowser *view() const { return view_; }
     QString title() const { return title_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void placeBeside();
     QTextBrowser *view_;

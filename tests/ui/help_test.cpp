@@ -161,6 +161,20 @@ TEST(Help, F1OpensTheHelpOfEveryPageBesideItAndEscOrF1AgainClosesIt)
     EXPECT_GT(checked, 60);
 }
 
+TEST(Help, ClosingTheScreenClosesItsHelpAndOpeningItAgainShowsNone)
+{
+    QDialog *scales = open(Screen::scales);
+    showPage(scales, "TabSheet1");
+    press(scales, Qt::Key_F1);
+    ASSERT_TRUE(helpShows(scales));
+    press(scales, Qt::Key_Escape); // the screen's own Esc, the page having the focus
+    EXPECT_FALSE(scales->isVisible());
+    EXPECT_FALSE(helpShows(scales));
+    scales->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(helpShows(scales));
+}
+
 TEST(Help, F1OnTheMainMenuOpensTheUserGuide)
 {
     QWidget *menu = screens().form1.get();
