@@ -162,6 +162,13 @@ Table inputsTable(const kit::PageDef &def, QChar sep)
             break; // read by the page's rule, which says how
         }
     }
+    // Check boxes without a frame name nothing but their own text: no
+    // column of names.
+    if (std::all_of(table.rows.begin(), table.rows.end(), [](const QStringList &row) { return row[0].isEmpty(); })) {
+        table.header.removeFirst();
+        for (QStringList &row : table.rows)
+            row.removeFirst();
+    }
     return table;
 }
 

@@ -304,22 +304,23 @@ TEST(Help, EveryScoreAndTallyTableIsWhatThePageComputes)
                 const QStringList &row = table->rows[r];
                 const QString item =
                     input.kind == kit::InputKind::Check ? input.caption : input.items[static_cast<std::size_t>(j)].text;
-                EXPECT_EQ(row[1], help::plain(item)) << where.toStdString();
+                const QString &shownItem = row[row.size() - 2], &worth = row.back();
+                EXPECT_EQ(shownItem, help::plain(item)) << where.toStdString();
                 const kit::PageReading reading = alone(def, i, j);
                 if (tally) {
                     // The conclusions this choice alone votes for are those the help names.
                     const std::vector<double> counters = reading.counters(static_cast<int>(def.conclusions.size()));
                     for (std::size_t c = 0; c < counters.size(); ++c)
-                        EXPECT_EQ(counters[c] > 0, row[2].contains("«" + conclusionOf(def.conclusions[c]) + "»"))
-                            << where.toStdString() << ": " << row[1].toStdString() << " / "
+                        EXPECT_EQ(counters[c] > 0, worth.contains("«" + conclusionOf(def.conclusions[c]) + "»"))
+                            << where.toStdString() << ": " << shownItem.toStdString() << " / "
                             << conclusionOf(def.conclusions[c]).toStdString();
                 } else if (!ownRule && !kit::isRule(def.rule, kit::completeSumRule) && input.supersededBy.isEmpty()) {
                     // This choice alone: the page's total is the help's points.
                     const std::optional<long long> total = def.rule(reading);
                     ASSERT_TRUE(total.has_value()) << where.toStdString();
-                    const double shown = readFloat(row[2], u',');
+                    const double shown = readFloat(worth, u',');
                     EXPECT_DOUBLE_EQ(shown * def.format.unit, static_cast<double>(*total))
-                        << where.toStdString() << ": " << row[1].toStdString();
+                        << where.toStdString() << ": " << shownItem.toStdString();
                 } else if (kit::isRule(def.rule, kit::completeSumRule)) {
                     // Every selector at its first item, this one at this item: the total grows by the
                     // help's points over those of the first item.
@@ -333,10 +334,10 @@ TEST(Help, EveryScoreAndTallyTableIsWhatThePageComputes)
                     std::size_t first = r;
                     while (first > 0 && chosen[first - 1].first == i)
                         --first;
-                    EXPECT_DOUBLE_EQ((readFloat(row[2], u',') - readFloat(firsts.rows[first][2], u',')) *
+                    EXPECT_DOUBLE_EQ((readFloat(worth, u',') - readFloat(firsts.rows[first].back(), u',')) *
                                          def.format.unit,
                                      static_cast<double>(total(j) - total(0)))
-                        << where.toStdString() << ": " << row[1].toStdString();
+                        << where.toStdString() << ": " << shownItem.toStdString();
                 }
                 ++rows;
             }
