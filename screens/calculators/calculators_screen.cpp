@@ -179,7 +179,8 @@ void TForm12::buildInputPage(QWidget *page)
 {
     // A frame's fields in columns of caption and field; `firstRows` leaves
     // room above a column's fields.
-    const auto addFrame = [this](const InputFrame &frame, std::vector<int> firstRows = {}) {
+    const QString hint = calculators::inputHint();
+    const auto addFrame = [this, &hint](const InputFrame &frame, std::vector<int> firstRows = {}) {
         QGroupBox *box = makeGroup(frame.name, frame.caption);
         auto *grid = new QGridLayout(box);
         grid->setHorizontalSpacing(6);
@@ -190,7 +191,7 @@ void TForm12::buildInputPage(QWidget *page)
             for (const InputField &field : frame.columns[c]) {
                 QLineEdit *edit = makeInput(field.edit);
                 if (!calculators::kFieldsWithoutHint.contains(field.edit))
-                    addHint(edit, calculators::kInputHint);
+                    addHint(edit, hint);
                 grid->addWidget(makeCaptionFor(field.edit, field.caption, true), row, col);
                 grid->addWidget(edit, row, col + 1);
                 ++row;

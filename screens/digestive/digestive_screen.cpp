@@ -52,7 +52,7 @@ ScreenDef digestiveScreen()
                                      "каждый признак голосует за одно из двух."}}},
                 {.name = names::liverGroup,
                  .pages = {{.name = names::hepatitisPage,
-                            .caption = "Аутоимунный и хр. гепатиты:",
+                            .caption = "Аутоиммунный и хр. гепатиты:",
                             .build = buildHepatitisPage,
                             .about = "Дифференциальная диагностика аутоиммунного и хронического вирусного гепатита: "
                                      "каждый признак голосует за один из двух."},

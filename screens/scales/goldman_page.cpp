@@ -27,9 +27,9 @@ kit::PageDef goldmanPage()
                    // contractions on the last ECG 7, more than 5 ventricular
                    // premature contractions a minute 7, each on its own.
                    criterion(goldmanEctopicRhythm,
-                             "Эктопический ритм или предсерднные экстрасистолы на ЭКГ перед операцией.", 7),
+                             "Эктопический ритм или предсердные экстрасистолы на ЭКГ перед операцией.", 7),
                    criterion(goldmanVentricularExtrasystoles,
-                             "Желудочковые экстрасистолы более 5 в мин., зарегистрир. когда либо до операции.", 7),
+                             "Желудочковые экстрасистолы более 5 в мин., зарегистрир. когда-либо до операции.", 7),
                    // The groups below score once (goldmanOnceGroups).
                    criterion(goldmanBloodGases, "РаО2 менее 60 мм.рт.ст или РаСО2 более 50мм.рт.ст."),
                    criterion(goldmanPotassium, "Калий менее 3.0 ммоль\\л или НСО3 менее 20 мэкв\\л."),

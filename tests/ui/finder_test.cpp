@@ -105,7 +105,7 @@ const Case kCases[] = {
     {"клиренс креатинина", "Клиренс креатинина (мл\\мин) — Калькуляторы", Screen::calculators, cn::bloodVolumePage,
      cn::creatinineClearance},
     {"редфорд", "Номограмма Редфорда — Инфузионная терапия", Screen::infusion, in::redfordPage, {}},
-    {"ожог", "Расчет объма инфузии при ожогах — Инфузионная терапия", Screen::infusion, in::burnsPage, {}},
+    {"ожог", "Расчет объема инфузии при ожогах — Инфузионная терапия", Screen::infusion, in::burnsPage, {}},
     {"кровопотер", "Возмещение кровопотери — Инфузионная терапия", Screen::infusion, in::bloodLossPage, {}},
     {"жировая эмб", "Жировая эмболия — Различные шкалы расчетов", Screen::scales, sn::fatPage, {}},
     {"пневмон", "Пневмонии", Screen::pneumonia, rn::severity::page, {}},

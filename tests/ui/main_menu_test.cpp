@@ -44,7 +44,7 @@ TEST_F(MainMenu, WindowAndButtons)
     const QStringList store = linesOf(find<QPlainTextEdit>(menu, m::descriptions));
     EXPECT_EQ(store.size(), 54);
     EXPECT_EQ(store[0], QString(49, u' ') + "Диагностика заболеваний ЦНС.");
-    EXPECT_EQ(store[41], "2. Аpache 2-3");
+    EXPECT_EQ(store[41], "2. Apache 2-3");
 }
 
 TEST_F(MainMenu, HoverShowsEachButtonsBlock)
@@ -60,6 +60,21 @@ TEST_F(MainMenu, HoverShowsEachButtonsBlock)
         moveOver(button);
         EXPECT_EQ(description(), block(first, count)) << button.toStdString();
     }
+}
+
+// The descriptions say what the sections hold: the cardiovascular screen has
+// its angina and infarction pages, the calculators their infusion-rate
+// converters.
+TEST_F(MainMenu, DescriptionsSayWhatTheSectionsHold)
+{
+    moveOver(m::cardiovascular);
+    EXPECT_EQ(description().mid(2, 2),
+              QStringList({"1. Сердечная недостаточность", "2. Стенокардия, инфаркт миокарда"}));
+    moveOver(m::calculators);
+    EXPECT_EQ(description().mid(2, 2),
+              QStringList({"1. 90 расчетных показателей", "2. Пересчет скоростей введения препаратов"}));
+    moveOver(m::respiratory);
+    EXPECT_EQ(description()[2], "1. Типы нарушения дыхания. Показатели спирограммы. ОДН.");
 }
 
 TEST_F(MainMenu, FinderButtonDescribesItselfLikeTheOthers)
@@ -158,7 +173,7 @@ TEST_F(MainMenu, AboutScreenCarriesItsLines)
     EXPECT_EQ(about->windowTitle(), "О программе:");
     EXPECT_EQ(textOf(about, names::about::title), "Tesmaryn 1.0.3");
     const QStringList note = linesOf(find<QPlainTextEdit>(about, names::about::note));
-    EXPECT_TRUE(note.contains("    Данная программа расчитана на разрешение экрана:"));
+    EXPECT_TRUE(note.contains("    Данная программа рассчитана на разрешение экрана:"));
     EXPECT_TRUE(note.contains("        1024х768    "));
     QTimer::singleShot(0, [] {
         QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>(names::about::ok),

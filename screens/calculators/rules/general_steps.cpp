@@ -384,7 +384,7 @@ std::vector<calc::Indicator> generalIndicators()
          .notes = {"Увеличение - брадисистолия, активация симпато-адреналовой системы, увеличение преднагрузки, "
                    "снижение постнагрузки!",
                    "Уменьшение - тахикардия более 120 в мин., увеличение постнагрузки, снижение преднагрузки, ОИМ, "
-                   "стеноз аоратального и митр."}},
+                   "стеноз аортального и митр."}},
         {.label = names::strokeIndex,
          .caption = "Ударный индекс (мл\\м2):",
          .icon = names::strokeIndexIcon,
@@ -421,7 +421,7 @@ std::vector<calc::Indicator> generalIndicators()
          .block = names::bloodIndicesFrame,
          .scale = normalRange("0.86", "1.05", " ")},
         {.label = names::cellHaemoglobin,
-         .caption = "Среднее содержание Нb в Er:",
+         .caption = "Среднее содержание Hb в Er:",
          .icon = names::cellHaemoglobinIcon,
          .step = 10,
          .block = names::bloodIndicesFrame,
@@ -440,7 +440,7 @@ std::vector<calc::Indicator> generalIndicators()
          .step = 12,
          .block = names::bloodIndicesFrame,
          .scale = normalRange("32.6", "37.0", " %Hb в Er"),
-         .notes = {"Увеличение: наследственный сфероцитоз", "Уменьшение: Железофефицитная анемия!"}},
+         .notes = {"Увеличение: наследственный сфероцитоз", "Уменьшение: Железодефицитная анемия!"}},
         {.label = names::lorieCoefficient,
          .caption = "Коэф. Лорие:",
          .icon = names::lorieCoefficientIcon,
@@ -452,7 +452,7 @@ std::vector<calc::Indicator> generalIndicators()
         // The notes' ranges (5-10 … more than 50) and the thresholds differ: the icon marks only a value above
         // 0.9 or exactly 0; any other value blanks it, so no earlier picture stays beside it.
         {.label = names::schmidtCoefficient,
-         .caption = "Коэф. F.W.Schidt:",
+         .caption = "Коэф. F.W.Schmidt:",
          .icon = names::schmidtCoefficientIcon,
          .step = 60,
          .block = names::bloodIndicesFrame,
@@ -535,7 +535,7 @@ std::vector<calc::Indicator> generalIndicators()
          .step = 13,
          .block = names::potassiumFrame},
         {.label = names::potassiumChloride,
-         .caption = "Коррекция гипокалиемии 7,5% КCL (мл):",
+         .caption = "Коррекция гипокалиемии 7,5% KCL (мл):",
          .step = 13,
          .block = names::potassiumFrame},
         {.label = names::glucoseForPotassium,
@@ -567,7 +567,7 @@ std::vector<calc::Indicator> generalIndicators()
          .scale = normalRange("1.1", "1.3", " ммоль\\л"),
          .notes = {"Увеличение: применение диуретиков, ацидоз, феохромоцитома, длительный постельный режим, избыточное "
                    "введение кальция, ОПН",
-                   "Снижение: алколоз, противосудорожные средства, гормоны, гемотрансфузии, гипоальбуминемия, острый "
+                   "Снижение: алкалоз, противосудорожные средства, гормоны, гемотрансфузии, гипоальбуминемия, острый "
                    "панкреатит"}},
     };
 }
