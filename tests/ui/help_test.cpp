@@ -11,6 +11,7 @@
 #include "framework/widgets/pagehelp.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/calculators_screen.h"
+#include "screens/calculators/rules/calculation.h"
 #include "tools/sample_patient.h"
 
 #include <QApplication>
@@ -466,13 +467,19 @@ TEST_P(CalculatorHelp, AResultsFormulaWithThePatientsValuesGivesTheNumberThePage
     const struct {
         QString page;
         QString label;
-        QString caption;
     } cases[] = {
-        {n::bloodVolumePage, n::creatinineClearance, "Клиренс креатинина (мл\\мин)"},
-        {n::generalPage, n::bodyMassIndex, "Индекс массы тела"},
-        {n::generalPage, n::meanPressure, "Среднее АД."},
-        {n::generalPage, n::strokeVolume, "Ударный объем (мл)"},
-        {n::urinePage, n::endogenousCreatinineClearance, "Клиренс эндогенного креатинина (С сreat) мл\\мин"},
+        {n::bloodVolumePage, n::creatinineClearance},
+        {n::generalPage, n::bodyMassIndex},
+        {n::generalPage, n::meanPressure},
+        {n::generalPage, n::strokeVolume},
+        {n::urinePage, n::endogenousCreatinineClearance},
+    };
+    // A result as the help names it: its indicator's caption.
+    const auto captionOf = [](const QString &label) {
+        for (const calc::Indicator &indicator : calculators::indicators())
+            if (indicator.label == label)
+                return help::plain(indicator.caption);
+        return QString();
     };
     for (const auto &c : cases) {
         showPage(&form, c.page);
@@ -482,9 +489,9 @@ TEST_P(CalculatorHelp, AResultsFormulaWithThePatientsValuesGivesTheNumberThePage
         const QStringList lines = help->view()->toPlainText().split(u'\n');
         QString line;
         for (const QString &l : lines)
-            if (l.startsWith("С данными пациента: " + c.caption + " = "))
+            if (l.startsWith("С данными пациента: " + captionOf(c.label) + " = "))
                 line = l;
-        ASSERT_FALSE(line.isEmpty()) << c.caption.toStdString() << " has no formula with the patient's values";
+        ASSERT_FALSE(line.isEmpty()) << c.label.toStdString() << " has no formula with the patient's values";
         const double shown = readFloat(textOf(&form, c.label), sep());
         EXPECT_NEAR(valueAtEnd(line, sep()), shown, 0.051) << line.toStdString();
         // The values put in are the fields' as typed (the weight of the sample patient among them).
