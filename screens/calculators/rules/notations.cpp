@@ -68,8 +68,8 @@ const Operand chlorideDeficit{"ДХл", names::chlorideDeficit, "дефицит 
 const Operand bufferBases{"BB", names::bufferBases, "буферные основания (результат), ммоль/л"};
 const Operand baseExcess{"BE", names::baseExcess, "избыток оснований (результат), ммоль/л"};
 const Operand standardBicarbonate{"SB", names::standardBicarbonate, "стандартный бикарбонат (результат), ммоль/л"};
-const Operand totalWater{"Vобщ", names::totalWater, "общая вода организма (результат), л"};
-const Operand extracellularWater{"Vвнекл", names::extracellularWater, "внеклеточная вода (результат), л"};
+const Operand totalWater{"ВодаОбщ", names::totalWater, "общая вода организма (результат), л"};
+const Operand extracellularWater{"ВодаВнекл", names::extracellularWater, "внеклеточная вода (результат), л"};
 const Operand share{"Доля", names::bloodVolumeShare, "весовая часть ОЦК по гематокриту (результат)"};
 const Operand bloodVolume{"ОЦК", names::bloodVolume, "ОЦК фактически (результат), мл"};
 const Operand redCellVolume{"ОЦЭ", names::redCellVolume, "объем циркулирующих эритроцитов (результат), мл"};
@@ -208,7 +208,7 @@ std::vector<Notation> notations()
           .unit = "л",
           .notes = {"Нормальное содержание воды минус фактическое: отрицательное значение — избыток воды."}},
          {.result = n::intracellularWater,
-          .text = "Vобщ − Vвнекл",
+          .text = "ВодаОбщ − ВодаВнекл",
           .operands = {totalWater, extracellularWater},
           .unit = "л"},
          {.result = n::bloodVolumeShare,
