@@ -1,12 +1,14 @@
 #include "app/startup.h"
 
 #include "app/finder.h"
+#include "app/guide.h"
 #include "app/main_menu.h"
 #include "app/screen_table.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/keyboard.h"
+#include "framework/widgets/pagehelp.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
 #include "framework/widgets/steadytabs.h"
@@ -105,6 +107,13 @@ QDialog *Screens::form(Screen id)
         installCopyResult(screen);
         // Every showing: the focus on the first control of the page shown.
         focusFirstControlOnShow(screen);
+        // F1: the help of the page shown (a screen without pages: the guide).
+        if (entry.table)
+            installPageHelp(screen, helpOf(entry.table()));
+        else if (entry.help)
+            installPageHelp(screen, entry.help());
+        else
+            installGuide(screen, userGuide);
         return screen;
     }
     return nullptr;
@@ -256,6 +265,8 @@ std::unique_ptr<Screens> withMenu()
         if (!entry.menuButton.isEmpty())
             s->form1->setScreen(entry.menuButton, [raw, id = entry.screen] { raw->openModal(id); });
     s->form1->setFinder([raw](const QString &typed) { raw->find(raw->form1.get(), typed); });
+    // F1 on the main menu: the user guide.
+    installGuide(s->form1.get(), userGuide);
     // A side button opens another screen modally on top of its own.
     setScreenOpener([raw](Screen id, QWidget *) { raw->openModal(id); });
     return s;

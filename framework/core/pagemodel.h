@@ -155,6 +155,15 @@ struct InputGroup {
 // Example: the kidney scored once, by the worse of creatinine and diuresis:
 //   .rule = sumOfWorst({{.name = "Почки", .inputs = {"ComboBox4", "ComboBox5"}}})
 Rule sumOfWorst(std::vector<InputGroup> groups);
+// That rule, its groups readable (the help lists them).
+struct WorstOfGroups {
+    std::vector<InputGroup> groups;
+    std::optional<long long> operator()(const PageReading &reading) const;
+};
+// The groups of a sumOfWorst rule; null for any other rule.
+const std::vector<InputGroup> *worstGroupsOf(const Rule &rule);
+// Whether the rule is that function (sumRule, completeSumRule, a page's own).
+bool isRule(const Rule &rule, std::optional<long long> (*function)(const PageReading &));
 
 // How a total shows: decimal integer text, the general number text, or
 // fixed P/D, of total / unit; with a text after it.
@@ -235,6 +244,8 @@ struct FormulaResult {
     // The page places the label itself (a cell of its input grid): the kit
     // neither makes nor places it.
     bool placedByPage = false;
+    // The formula as the help writes it, in plain notation.
+    QString notation = {};
 };
 
 // What a formula result shows: the value's text and the verdict band of the

@@ -168,6 +168,9 @@ struct PageDef {
     // does not apply).
     QStringList mends = {};
     QStringList notes = {};
+    // How the total is formed, in words, where the rule is the page's own
+    // (the help describes the kit's rules itself).
+    QString totalRule = {};
 };
 
 // The steps of Calculate a page runs: kTallySteps with conclusions, else

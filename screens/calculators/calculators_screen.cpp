@@ -12,6 +12,7 @@
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
 #include "screens/calculators/calc_data.h"
+#include "screens/calculators/calculators_help.h"
 #include "screens/calculators/infusion_rates.h"
 #include "screens/calculators/rules/infusion_rates.h"
 
@@ -509,6 +510,17 @@ std::vector<FinderEntry> calculatorsPlaces()
         for (const calculators::InfusionInput &input : c.inputs)
             addField(input.field, input.caption, {kOuterPages[1].name}, c.caption);
     return places;
+}
+
+ScreenHelp calculatorsHelp()
+{
+    ScreenHelp help{.sexChoice = names::sex};
+    for (const PageCaption &p : kOuterPages)
+        help.pages.push_back({.entry = {.name = p.name, .caption = p.caption}});
+    for (const PageCaption &p : kInnerPages)
+        help.pages.push_back({.entry = {.name = p.name, .caption = p.caption}});
+    calculators::describePages(help);
+    return help;
 }
 
 } // namespace tes

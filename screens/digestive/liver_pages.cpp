@@ -2,6 +2,7 @@
 // inactive phase of cirrhosis, the chronic alcohol intoxication score, and
 // liver cirrhosis versus congestive liver with its percent panel.
 
+#include "framework/core/help.h"
 #include "framework/core/numbers.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
@@ -258,6 +259,16 @@ const std::vector<LabField> kAlcoholLabs = {
 // as shown into the verdict. A laboratory text that is not a number raises
 // its conversion error before anything changes, so the user corrects it and
 // presses Calculate again.
+// The score as the help writes it: the signs' points and each laboratory
+// value with its weight.
+QString alcoholScoreNotation()
+{
+    QString notation = QStringLiteral("Сумма = баллы признаков");
+    for (const LabField &lab : kAlcoholLabs)
+        notation += QStringLiteral(" + %1 × «%2»").arg(generalText(lab.factor), help::plain(lab.caption));
+    return notation + QStringLiteral(" (пустое поле не добавляет ничего)");
+}
+
 kit::FormulaResult alcoholScoreResult()
 {
     return {.label = names::alcoholScore,
@@ -269,7 +280,8 @@ kit::FormulaResult alcoholScoreResult()
                     return alcoholScore(v.sum(), labs, v.separator());
                 },
             .verdict = alcoholVerdict(names::alcoholVerdict),
-            .placedByPage = true};
+            .placedByPage = true,
+            .notation = alcoholScoreNotation()};
 }
 } // namespace
 
@@ -298,6 +310,7 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .resultGroupCaption = "Заключение:",
          .resultLabel = names::alcoholVerdict,
          .resultLook = Look::conclusion,
+         .format = {.unit = 10}, // the signs' points are tenths
          .calcName = names::alcoholCalc,
          .againName = names::alcoholAgain,
          .formulas = {alcoholScoreResult()},

@@ -235,7 +235,10 @@ kit::PageDef odinPage()
                       .formula = [](const calc::Values &v) { return odinDeathPercent(v.sum()); },
                       .format = calc::inText({}, calc::fixed(4, 1), "%"),
                       .caption = "Вероятность смерти:",
-                      .look = Look::verdictOnBlack}},
+                      .look = Look::verdictOnBlack,
+                      .notation = "Вероятность смерти (%) = 100 / (1 + e^−(Σk − 3,59)), где Σk — сумма коэффициентов "
+                                  "отмеченных систем (в таблице — в сотых)"}},
+        .totalRule = "Число отмеченных систем органов (дисфункции и инфекция).",
     };
 }
 
