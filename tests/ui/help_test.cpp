@@ -325,10 +325,10 @@ TEST(Help, EveryScoreAndTallyTableIsWhatThePageComputes)
                 } else if (kit::isRule(def.rule, kit::completeSumRule)) {
                     // Every selector at its first item, this one at this item: the total grows by the
                     // help's points over those of the first item.
-                    const auto total = [&](int choice) {
+                    const auto total = [&, input = i](int choice) {
                         std::vector<kit::InputState> states(def.inputs.size());
                         for (std::size_t k = 0; k < def.inputs.size(); ++k)
-                            states[k].choice = k == i ? choice : 0;
+                            states[k].choice = k == input ? choice : 0;
                         return *def.rule(kit::PageReading(def.inputs, std::move(states), QChar(u',')));
                     };
                     const help::Table firsts = *table;
