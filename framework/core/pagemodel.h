@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,29 @@ enum class InputKind {
 // How wide a selector's open list is: as the toolkit draws it, as wide as
 // its longest item, or as wide as its longest item with each item whole.
 enum class ListFit { asDrawn, items, wholeItems };
+
+class PageReading;
+
+// What a typed field must hold: a whole number in [low, high]. Calculate
+// reads it through the page's reading before anything changes: a text that
+// is not a whole number raises the conversion error, a number outside the
+// range raises `outOfRange`, and Calculate stops there; an empty field
+// counts nothing and, when `whenEmpty` is given, shows that message before
+// Calculate goes on.
+struct FieldRule {
+    int low = std::numeric_limits<int>::min();
+    int high = std::numeric_limits<int>::max();
+    QString outOfRange = {};
+    QString whenEmpty = {};
+
+    // The field's number, none for an empty field; raises as said.
+    std::optional<int> read(const QString &text) const;
+};
+
+// A condition on what a page shows.
+using Condition = std::function<bool(const PageReading &)>;
+// No row of any of these check lists is ticked.
+Condition noRowTicked(QStringList checkLists);
 
 // A declared input of a page. Members left out take their defaults.
 struct Input {
@@ -71,6 +95,11 @@ struct Input {
     // of this name shows a choice: a finding measured two ways, the second
     // way taking precedence when it is given.
     QString supersededBy = {};
+    // Field: what it must hold (none: any text, read by the page's rule).
+    std::optional<FieldRule> valid = {};
+    // The input is enabled while this holds of what the page shows (none:
+    // as `enabled` says), checked again after every change and after Again.
+    Condition enabledWhen = {};
 };
 
 // The inputs placed in `columns` columns of the input grid, the first ones
@@ -109,6 +138,9 @@ public:
     // Whether row `row` of a check list is ticked (a row it lacks is not).
     bool rowTicked(const QString &name, int row) const;
     QString text(const QString &name) const override;
+    // A field's whole number by its declared rule (FieldRule::read); a field
+    // without one reads as any whole number.
+    std::optional<int> number(const QString &name) const;
     bool enabled(const QString &name) const;
     QChar separator() const override;
     const InputState &state(int input) const { return states_.at(input); }
@@ -153,7 +185,8 @@ struct InputGroup {
 Rule sumOfWorst(std::vector<InputGroup> groups);
 
 // How a total shows: decimal integer text, the general number text, or
-// fixed P/D, of total / unit; with a text after it.
+// fixed P/D, of total / unit; with a text after it. A total of no points
+// may show a text of its own (a fixed "0,0" written as the whole "0").
 struct TotalFormat {
     enum class Kind { Integer, General, Fixed };
     Kind kind = Kind::Integer;
@@ -161,6 +194,7 @@ struct TotalFormat {
     int precision = 15;
     int decimals = 0;
     QString suffix = {};
+    QString zero = {}; // the text of a total of 0 (empty: as any other)
 
     QString text(long long total, QChar sep) const;
 };

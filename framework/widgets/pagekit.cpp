@@ -238,6 +238,11 @@ void Page::build(QWidget *host)
     if (def_.hintsOnFocus)
         if (const auto group = made.find(def_.inputGroup); group != made.end())
             screen_.hintsOnFocusInto(group->second);
+    for (const calc::Reaction &reaction : def_.reactions)
+        if (!selector(reaction.choice))
+            throw std::logic_error("a reaction listens to a control that is not a selector: " +
+                                   reaction.choice.toStdString());
+    updateEnabled();
 }
 
 QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)
@@ -259,7 +264,7 @@ QWidget *Page::makeInput(const Input &input)
             selector->setContentsLength(input.width);
         if (input.fitList != ListFit::asDrawn)
             selector->fitListToItems(input.fitList == ListFit::wholeItems);
-        connect(selector, &Selector::choiceChanged, this, &Page::onInputChanged);
+        connect(selector, &Selector::choiceChanged, this, [this, name = input.name] { onInputChanged(name); });
         control = selector;
         break;
     }
@@ -271,7 +276,7 @@ QWidget *Page::makeInput(const Input &input)
         box->setObjectName(input.name);
         if (!input.hint.isEmpty())
             screen_.addHint(box, input.hint);
-        connect(box, &QCheckBox::toggled, this, &Page::onInputChanged);
+        connect(box, &QCheckBox::toggled, this, [this, name = input.name] { onInputChanged(name); });
         control = box;
         break;
     }
@@ -281,7 +286,7 @@ QWidget *Page::makeInput(const Input &input)
         declarePrompt(field, input.prompt);
         if (!input.hint.isEmpty())
             screen_.addHint(field, input.hint);
-        connect(field, &QLineEdit::textChanged, this, &Page::onInputChanged);
+        connect(field, &QLineEdit::textChanged, this, [this, name = input.name] { onInputChanged(name); });
         control = field;
         break;
     }
@@ -301,7 +306,7 @@ QWidget *Page::makeInput(const Input &input)
         }
         if (!input.hint.isEmpty())
             screen_.addHint(list, input.hint);
-        connect(list, &QListWidget::itemChanged, this, &Page::onInputChanged);
+        connect(list, &QListWidget::itemChanged, this, [this, name = input.name] { onInputChanged(name); });
         control = list;
         break;
     }
@@ -347,10 +352,34 @@ std::vector<double> Page::counters() const { return reading().counters(static_ca
 
 std::optional<long long> Page::total() const { return def_.rule(reading()); }
 
+void Page::checkFields() const
+{
+    const PageReading read = reading();
+    for (const Input &input : def_.inputs)
+        if (input.valid && !read.number(input.name) && !input.valid->whenEmpty.isEmpty())
+            showError(input.valid->whenEmpty);
+}
+
+void Page::updateEnabled()
+{
+    const PageReading read = reading();
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        if (const Condition &when = def_.inputs[i].enabledWhen)
+            inputs_[i]->setEnabled(when(read));
+}
+
+void Page::react(const QString &choice)
+{
+    for (const calc::Reaction &reaction : def_.reactions)
+        if (reaction.choice == choice)
+            if (const calc::Reaction::Row *row = calc::rowFor(reaction, selector(choice)->position()))
+                for (qsizetype i = 0; i < reaction.targets.size(); ++i)
+                    setControlText(control(reaction.targets[i]), reaction.targets[i], row->texts[i]);
+}
+
 void Page::calculate()
 {
-    if (def_.check)
-        def_.check(*this);
+    checkFields();
     // Every formula before anything changes: one that raises leaves the page
     // as it was.
     const std::vector<FormulaShown> formulas = evaluateFormulas();
@@ -375,10 +404,6 @@ void Page::runStep(Step step, const std::vector<FormulaShown> &formulas)
         break;
     case Step::Grades:
         writeGrades();
-        break;
-    case Step::Hook:
-        if (def_.onCalculate)
-            def_.onCalculate(*this);
         break;
     case Step::Formulas:
         writeFormulas(formulas);
@@ -520,8 +545,8 @@ void Page::again()
         value->setText(QString());
     for (QProgressBar *bar : bars_)
         setBar(bar, 0);
-    if (def_.onAgain)
-        def_.onAgain(*this);
+    updateEnabled();
+    emit restarted();
 }
 
 void Page::reset()
@@ -532,8 +557,8 @@ void Page::reset()
     for (const GradeTable &table : def_.grades)
         label(table.label)->setText(QString());
     clearFormulas();
-    if (def_.onAgain)
-        def_.onAgain(*this);
+    updateEnabled();
+    emit restarted();
 }
 
 void Page::refresh()
@@ -543,15 +568,15 @@ void Page::refresh()
     writeFormulas(evaluateFormulas());
 }
 
-void Page::onInputChanged()
+void Page::onInputChanged(const QString &input)
 {
     if (resetting_)
         return;
-    runHandler([this] {
+    runHandler([this, &input] {
         if (def_.live)
             refresh();
-        if (def_.onChange)
-            def_.onChange(*this);
+        updateEnabled();
+        react(input);
         emit changed();
     });
 }
@@ -567,8 +592,6 @@ QWidget *Page::control(const QString &name) const
     const auto found = controls_.find(name);
     return found == controls_.end() ? nullptr : found->second;
 }
-
-void Page::adopt(QWidget *control) { controls_[control->objectName()] = control; }
 
 void Page::setEnabled(const QString &input, bool enabled)
 {

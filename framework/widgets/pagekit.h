@@ -12,11 +12,9 @@
 //
 // Calculate runs the usual steps, the buttons swapped first or last as the
 // page declares (`swap`). A step that raises an error stops Calculate there,
-// as every handler does; `check` runs before any step and may raise to change
-// nothing, and so does every formula result, evaluated before the first step
-// and written in the Formulas step.
-//
-// A page's own quirks are small functions in its screen, given as hooks.
+// as every handler does; the fields' declared rules are checked before any
+// step and may raise to change nothing, and so does every formula result,
+// evaluated before the first step and written in the Formulas step.
 //
 // The kit makes every part of the page first (each input, the heading, the
 // result labels, the button row, the reset button, the percent panel), then
@@ -37,6 +35,7 @@
 //   auto *page = new Page(screen, host, std::move(d));
 
 #include "framework/core/pagemodel.h"
+#include "framework/core/reaction.h"
 #include "framework/widgets/arrange.h"
 
 #include <QObject>
@@ -70,11 +69,10 @@ enum class Step {
     Percent,    // the percent panel: shares truncated (0/0 raises the invalid operation error)
     Total,      // the total label (nothing written when the rule gives no total)
     Grades,     // every grade table's label
-    Hook,       // the page's `onCalculate`
     Formulas,   // every formula result's label
 };
-inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent, Step::Hook};
-inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas, Step::Hook};
+inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent};
+inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas};
 
 // When Calculate swaps its buttons.
 enum class Swap {
@@ -82,9 +80,6 @@ enum class Swap {
     last,  // after the results: a result that raises (an empty tally's shares)
            // leaves "Расчет" showing, for the user to choose and press again
 };
-
-class Page;
-using Hook = std::function<void(Page &)>;
 
 // A block of controls a page makes by a function of its own (a small
 // calculator beside the score), a part of the arrangement by its name.
@@ -133,11 +128,9 @@ struct PageDef {
     QString againName = {};
     QString againText = QStringLiteral("Еще раз!");
 
-    // Quirks.
-    Hook check = {};       // before Calculate changes anything; may raise
-    Hook onCalculate = {}; // the Hook step
-    Hook onAgain = {};     // after Again (and after Reset of a live page)
-    Hook onChange = {};    // after any input changed (after a live page's total)
+    // Choices filling labels from a table at once (after a live page's
+    // total).
+    std::vector<calc::Reaction> reactions = {};
 
     // Results written by formulas (after the grade tables, in the Formulas
     // step; a live page rewrites them with its total).
@@ -211,8 +204,6 @@ public:
     QListWidget *checkList(const QString &name) const;
     QLabel *label(const QString &name) const;
     QWidget *control(const QString &name) const;
-    // A control the screen added to the page itself, found by its object name.
-    void adopt(QWidget *control);
 
     void setEnabled(const QString &input, bool enabled);
     void setText(const QString &label, const QString &text);
@@ -221,6 +212,7 @@ public:
 
 signals:
     void changed();
+    void restarted(); // after Again, or a live page's reset
 
 private:
     void build(QWidget *host);
@@ -235,7 +227,10 @@ private:
     void writeFormulas(const std::vector<FormulaShown> &shown);
     void clearFormulas(); // values and verdicts emptied
     void restorePrompts();
-    void onInputChanged();
+    void checkFields() const; // the fields' declared rules
+    void updateEnabled();     // the inputs enabled while their condition holds
+    void react(const QString &choice);
+    void onInputChanged(const QString &input);
 
     SectionScreen &screen_;
     PageDef def_;

@@ -162,21 +162,22 @@ const std::array<std::array<QString, 4>, 4> kDeathCauses = {{
       QString()}},
 }};
 
+// The causes of death the chosen time shows.
+calc::Reaction causesByTime()
+{
+    calc::Reaction reaction{.choice = names::deathTime, .targets = names::deathCauses};
+    for (std::size_t row = 0; row < kDeathCauses.size(); ++row)
+        reaction.rows.push_back({.item = kDeathTimes[static_cast<qsizetype>(row)],
+                                 .texts = {kDeathCauses[row].begin(), kDeathCauses[row].end()}});
+    return reaction;
+}
+
 std::vector<kit::Item> deathTimes()
 {
     std::vector<kit::Item> items;
-    for (const QString &time : kDeathTimes)
+    for (const QString &time : causesByTime().items())
         items.push_back({.text = time});
     return items;
-}
-
-void showDeathCauses(kit::Page &page)
-{
-    const int row = page.reading().choice(names::deathTime);
-    if (row < 0)
-        return;
-    for (int i = 0; i < 4; ++i)
-        page.setText(names::deathCauses[i], kDeathCauses[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)]);
 }
 
 // Brain compression: selectors add their points (negative ones lower the
@@ -368,7 +369,7 @@ void buildDeathCausesPage(SectionScreen &screen, QWidget *host)
                                  .group = names::deathTimeGroup,
                                  .prompt = spaces(10) + "Укажите время смерти:",
                                  .items = deathTimes()}},
-                     .onChange = showDeathCauses};
+                     .reactions = {causesByTime()}};
     // The causes the chosen time shows, one line each.
     std::vector<kit::Place> causes;
     for (const QString &name : names::deathCauses)

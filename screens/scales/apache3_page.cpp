@@ -162,26 +162,6 @@ std::vector<kit::GradeTable> outcomeGrades()
     return {mortality, stay};
 }
 
-// A ticked category locks both lists until Again, so that one factor at most
-// applies.
-void lockCategories(kit::Page &page)
-{
-    const kit::PageReading reading = page.reading();
-    for (const QString &list : {n::nonOperated, n::operated})
-        for (int row = 0; row < page.checkList(list)->count(); ++row)
-            if (reading.rowTicked(list, row)) {
-                page.setEnabled(n::nonOperated, false);
-                page.setEnabled(n::operated, false);
-                return;
-            }
-}
-
-void unlockCategories(kit::Page &page)
-{
-    page.setEnabled(n::nonOperated, true);
-    page.setEnabled(n::operated, true);
-}
-
 // Inputs stacked in a framed group, `perColumn` to a column.
 kit::Place block(const QString &caption, const QStringList &inputs, int perColumn)
 {
@@ -425,8 +405,16 @@ kit::PageDef apache3Page()
                            {.text = "3,3-11,0", .points = 0},
                            {.text = "11,1-19,3", .points = 3},
                            {.text = "> 19,4", .points = 5}}},
-                {.kind = kit::InputKind::CheckList, .name = n::nonOperated, .items = kNonOperated},
-                {.kind = kit::InputKind::CheckList, .name = n::operated, .items = kOperated},
+                // A ticked category locks both lists until Again, so that
+                // one factor at most applies.
+                {.kind = kit::InputKind::CheckList,
+                 .name = n::nonOperated,
+                 .items = kNonOperated,
+                 .enabledWhen = kit::noRowTicked({n::nonOperated, n::operated})},
+                {.kind = kit::InputKind::CheckList,
+                 .name = n::operated,
+                 .items = kOperated,
+                 .enabledWhen = kit::noRowTicked({n::nonOperated, n::operated})},
             },
         .heading =
             "Шкала оценки тяжести состояния, прогнозирование исходов и продолжительности пребывания больных в ОРИТ:",
@@ -438,8 +426,6 @@ kit::PageDef apache3Page()
         .grades = outcomeGrades(),
         .calcName = n::calculate,
         .againName = n::again,
-        .onAgain = unlockCategories,
-        .onChange = lockCategories,
         .layout = apache3Layout(),
         .mends =
             {

@@ -3,6 +3,7 @@
 
 #include "framework/core/ladder.h"
 #include "framework/core/pagemodel.h"
+#include "tests/core/test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,33 @@ TEST(PageModel, DecimalWeightsAreExactAtTheirThreshold)
     EXPECT_EQ(tenths.text(r.sum(), u','), "12,4");
     EXPECT_EQ((TotalFormat{.kind = TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1}.text(11, u',')),
               "2,8");
+}
+
+TEST(PageModel, DeclaredFieldRulesConditionsAndZeroTotals)
+{
+    // A typed whole number in its range; an empty field counts nothing.
+    const FieldRule gcs{.low = 3, .high = 15, .outOfRange = "3-15!", .whenEmpty = "15?"};
+    EXPECT_EQ(gcs.read(""), std::nullopt);
+    EXPECT_EQ(gcs.read("7"), 7);
+    EXPECT_EQ(test::errorOf([&] { gcs.read("2"); }), "3-15!");
+    EXPECT_EQ(test::errorOf([&] { gcs.read("16"); }), "3-15!");
+    EXPECT_EQ(test::errorOf([&] { gcs.read("1,5"); }), "'1,5' is not a valid integer value");
+    std::vector<Input> field = {{.kind = InputKind::Field, .name = "Edit1", .valid = gcs}};
+    EXPECT_EQ(test::errorOf([&] { PageReading(field, {{.text = "20"}}).number("Edit1"); }), "3-15!");
+    field[0].valid.reset(); // any whole number
+    EXPECT_EQ(PageReading(field, {{.text = "20"}}).number("Edit1"), 20);
+
+    // A condition on the check list's rows.
+    const Condition open = noRowTicked({"CheckListBox1"});
+    EXPECT_TRUE(open(read(1, true, {false, false})));
+    EXPECT_FALSE(open(read(-1, false, {false, true})));
+
+    // A total of no points in a text of its own, any other as the format says.
+    const TotalFormat quarters{.kind = TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1, .zero = "0"};
+    EXPECT_EQ(quarters.text(0, u','), "0");
+    EXPECT_EQ(quarters.text(1, u','), "0,3");
+    EXPECT_EQ((TotalFormat{.kind = TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1}.text(0, u',')),
+              "0,0");
 }
 
 TEST(PageModel, AGridRuleLooksUpTwoSelectorsByPosition)

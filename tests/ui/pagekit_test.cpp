@@ -151,12 +151,15 @@ TEST_F(PageKit, AnErrorStopsCalculateAtItsStep)
 TEST_F(PageKit, ACheckThatRaisesChangesNothing)
 {
     kit::PageDef def{
-        .inputs = {{.kind = kit::InputKind::Field, .name = "Edit1", .caption = "Баллы:", .prompt = ""}},
+        .inputs = {{.kind = kit::InputKind::Field,
+                    .name = "Edit1",
+                    .caption = "Баллы:",
+                    .prompt = "",
+                    .valid = kit::FieldRule{}}},
         .rule = [](const kit::PageReading &r) -> std::optional<long long> { return readInt(r.text("Edit1")); },
         .totalLabel = "Label2",
         .calcName = "BitBtn1",
         .againName = "BitBtn2",
-        .check = [](kit::Page &page) { readInt(page.field("Edit1")->text()); },
     };
     new kit::Page(screen, host, def);
     open(host);
