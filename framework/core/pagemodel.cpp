@@ -237,19 +237,11 @@ std::vector<Input> inColumns(std::vector<Input> inputs, int columns)
     return inputs;
 }
 
-const Band *bandOf(const GradeTable &table, long long total)
-{
-    for (const Band &band : table.bands)
-        if (total >= band.low && total <= band.high)
-            return &band;
-    return nullptr;
-}
-
 FormulaShown shownOf(const FormulaResult &result, calc::Values &values)
 {
     const double value = checked(result.formula(values));
     FormulaShown shown{.text = result.format.text(value, values.separator())};
-    if (result.verdict.bands.empty())
+    if (!result.verdict.graded())
         return shown;
     // Graded as shown: the number written, read back, is the double nearest
     // the decimal the user reads.
@@ -257,11 +249,7 @@ FormulaShown shownOf(const FormulaResult &result, calc::Values &values)
     number.prefix.clear();
     number.suffix.clear();
     const double asShown = readFloat(number.text(value, u'.'), u'.');
-    for (const VerdictBand &band : result.verdict.bands)
-        if (band.where.holds(asShown)) {
-            shown.band = &band;
-            break;
-        }
+    shown.grade = result.verdict.gradeOf(asShown);
     return shown;
 }
 

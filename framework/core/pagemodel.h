@@ -14,6 +14,7 @@
 
 #include "framework/core/calc.h"
 #include "framework/core/calcrun.h"
+#include "framework/core/grade.h"
 #include "framework/core/look.h"
 #include "framework/core/shown.h"
 #include "framework/core/tally.h"
@@ -199,28 +200,9 @@ struct TotalFormat {
     QString text(long long total, QChar sep) const;
 };
 
-// A band of a grade table: the total in [low, high] (in the page's unit)
-// writes `text` in the table's label, in `colour` when given (0xRRGGBB).
-struct Band {
-    long long low;
-    long long high;
-    QString text;
-    std::optional<std::uint32_t> colour = std::nullopt;
-};
-inline constexpr long long kBelowAll = -(1LL << 60);
-inline constexpr long long kAboveAll = 1LL << 60;
-
-// A grade table writes one label; a page may have several.
-struct GradeTable {
-    QString label; // object name of the label it writes
-    std::vector<Band> bands;
-    QString group = {}; // framed group around the label
-    QString caption = {};
-    bool ownRow = false;  // a wide label on a row of its own under the other results
-    bool centred = false; // its text centred
-    Look look = Look::result;
-};
-const Band *bandOf(const GradeTable &table, long long total);
+// A score page grades its total (in the page's unit) by GradeTables
+// (grade.h), each writing the text of the grade that holds into its label,
+// in the grade's colour when it has one.
 
 // A conclusion of a tally page, with its row of the percent panel.
 struct Conclusion {
@@ -229,22 +211,6 @@ struct Conclusion {
     QString captionName = {}; // percent panel controls (empty: no row)
     QString valueName = {};
     QString barName = {};
-};
-
-// A band of a formula result's verdict: where the value as shown lies (its
-// number as written, read back), the text the verdict label shows and the
-// look it gives the value's label (none: the look stays).
-struct VerdictBand {
-    calc::Interval where;
-    QString text;
-    std::optional<Look> look = std::nullopt;
-};
-
-// A verdict on a formula result's value, written into a label of its own by
-// the first band that holds (none holding: the label is left as it is).
-struct Verdict {
-    QString label = {}; // object name of the label it writes (empty: no verdict)
-    std::vector<VerdictBand> bands = {};
 };
 
 // A result written by a formula of what the page shows: Calculate writes the
@@ -261,17 +227,21 @@ struct FormulaResult {
     QString group = {};
     QString caption = {};
     Look look = Look::result;
-    Verdict verdict = {};
+    // Its verdict: the grades of the value as shown (its number as written,
+    // read back), the first that holds writing its text into the verdict's
+    // label and giving the value's label its look (none holding: both are
+    // left as they are).
+    GradeTable verdict = {};
     // The page places the label itself (a cell of its input grid): the kit
     // neither makes nor places it.
     bool placedByPage = false;
 };
 
-// What a formula result shows: the value's text and the verdict band of the
-// value as shown (null: no band holds).
+// What a formula result shows: the value's text and the verdict's grade of
+// the value as shown (null: none holds).
 struct FormulaShown {
     QString text;
-    const VerdictBand *band = nullptr;
+    const Grade *grade = nullptr;
 };
 // Evaluates the formula (infinity or NaN raise, as any error of the formula).
 FormulaShown shownOf(const FormulaResult &result, calc::Values &values);

@@ -447,16 +447,16 @@ void Page::writeGrades()
 {
     const auto value = total();
     for (const GradeTable &table : def_.grades) {
-        QLabel *grade = label(table.label);
-        const Band *band = value ? bandOf(table, *value) : nullptr;
-        if (!band) {
+        QLabel *shown = label(table.label);
+        const Grade *grade = value ? table.gradeOf(static_cast<double>(*value)) : nullptr;
+        if (!grade) {
             if (!value)
-                grade->setText(QString());
+                shown->setText(QString());
             continue;
         }
-        grade->setText(band->text);
-        if (band->colour)
-            setTextColour(grade, QColor::fromRgb(*band->colour));
+        shown->setText(grade->text);
+        if (grade->colour)
+            setTextColour(shown, QColor::fromRgb(*grade->colour));
     }
 }
 
@@ -477,10 +477,10 @@ void Page::writeFormulas(const std::vector<FormulaShown> &shown)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const FormulaResult &formula = def_.formulas[i];
         QLabel *value = label(formula.label);
-        if (const VerdictBand *band = shown[i].band) {
-            if (band->look)
-                applyLook(value, *band->look);
-            setText(formula.verdict.label, band->text);
+        if (const Grade *grade = shown[i].grade) {
+            if (grade->look)
+                applyLook(value, *grade->look);
+            setText(formula.verdict.label, grade->text);
         }
         value->setText(shown[i].text);
     }

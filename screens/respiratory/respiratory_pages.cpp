@@ -376,9 +376,9 @@ kit::PageDef lungInjuryScore()
             // fixed form.
             .format = {.kind = kit::TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1, .zero = "0"},
             .grades = {{.label = n::lungInjury::grade,
-                        .bands = {{.low = 0, .high = 0, .text = "Нет повреждения легких!"},
-                                  {.low = 1, .high = 10, .text = "Повреждение средней степени!"},
-                                  {.low = 11, .high = kit::kAboveAll, .text = "Выраженные повреждения!"}},
+                        .grades = {{.where = exactly(0), .text = "Нет повреждения легких!"},
+                                   {.where = between(1, 10), .text = "Повреждение средней степени!"},
+                                   {.where = atLeast(11), .text = "Выраженные повреждения!"}},
                         .group = n::lungInjury::gradeGroup,
                         .caption = "Заключение:"}},
             .calcName = n::lungInjury::calculate,

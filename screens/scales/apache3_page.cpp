@@ -147,17 +147,16 @@ const Outcome kOutcomes[] = {
 };
 
 // The outcome table as two grade tables, in the page's hundredths.
-std::vector<kit::GradeTable> outcomeGrades()
+std::vector<GradeTable> outcomeGrades()
 {
-    kit::GradeTable mortality{
-        .label = n::mortality, .bands = {}, .caption = "Вероятность летал. исхода:", .look = Look::resultOnBlack};
-    kit::GradeTable stay{
-        .label = n::stay, .bands = {}, .caption = "Число койко-дней в ОРИТ:", .look = Look::resultOnBlack};
+    GradeTable mortality{
+        .label = n::mortality, .grades = {}, .caption = "Вероятность летал. исхода:", .look = Look::resultOnBlack};
+    GradeTable stay{.label = n::stay, .grades = {}, .caption = "Число койко-дней в ОРИТ:", .look = Look::resultOnBlack};
     for (const Outcome &o : kOutcomes) {
         const long long low = o.above * 100LL + 1;
-        const long long high = o.upTo ? *o.upTo * 100LL : kit::kAboveAll;
-        mortality.bands.push_back({.low = low, .high = high, .text = o.mortality});
-        stay.bands.push_back({.low = low, .high = high, .text = o.stay});
+        const Interval where = o.upTo ? between(low, *o.upTo * 100LL) : atLeast(low);
+        mortality.grades.push_back({.where = where, .text = o.mortality});
+        stay.grades.push_back({.where = where, .text = o.stay});
     }
     return {mortality, stay};
 }
@@ -180,7 +179,7 @@ kit::Place apache3Layout()
     const auto result = [](const QString &group, const QString &caption, const QString &label) {
         return kit::frame(group, caption, {kit::atLeast(kit::part(label), 120)});
     };
-    const std::vector<kit::GradeTable> grades = outcomeGrades();
+    const std::vector<GradeTable> grades = outcomeGrades();
     return kit::column({
         kit::part(kit::kHeading),
         kit::grid({

@@ -265,7 +265,7 @@ TEST(CalculatorIndicators, IconPicturesAtTheEdgesOfTheirBands)
         const calc::Values values(surface, names::sex);
         const calc::Indicator &row = indicator(e.label);
         ASSERT_TRUE(row.scale.graded()) << e.label.toStdString();
-        EXPECT_EQ(row.scale.grade()(e.shown, values), e.picture)
+        EXPECT_EQ(calc::pictureRule(row.scale)(e.shown, values), e.picture)
             << e.label.toStdString() << " sex " << e.sex << " at " << e.shown;
     }
 }

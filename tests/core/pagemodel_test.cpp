@@ -137,8 +137,10 @@ TEST(PageModel, DecimalWeightsAreExactAtTheirThreshold)
     for (long long tenths : {12, 34, 78})
         boxes.push_back({.kind = InputKind::Check, .name = QString::number(tenths), .points = tenths});
     const PageReading r(boxes, {{.ticked = true}, {.ticked = true}, {.ticked = true}});
-    const GradeTable verdict{.label = "Label1", .bands = {{kBelowAll, 123, "нет"}, {124, kAboveAll, "да", 0xFF0000}}};
-    const Band *band = bandOf(verdict, r.sum());
+    const GradeTable verdict{
+        .label = "Label1",
+        .grades = {{.where = atMost(123), .text = "нет"}, {.where = atLeast(124), .text = "да", .colour = 0xFF0000}}};
+    const Grade *band = verdict.gradeOf(r.sum());
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->text, "да");
     EXPECT_EQ(band->colour, 0xFF0000u);
@@ -199,15 +201,16 @@ TEST(PageModel, AGridRuleLooksUpTwoSelectorsByPosition)
 TEST(PageModel, SeveralGradeTablesEachWriteTheirBand)
 {
     const std::vector<GradeTable> tables = {
-        {.label = "grade", .bands = {{0, 4, "лёгкая"}, {5, 9, "тяжёлая"}}},
-        {.label = "risk", .bands = {{0, 2, "1%"}, {3, 9, "5%"}}},
+        {.label = "grade",
+         .grades = {{.where = between(0, 4), .text = "лёгкая"}, {.where = between(5, 9), .text = "тяжёлая"}}},
+        {.label = "risk", .grades = {{.where = between(0, 2), .text = "1%"}, {.where = between(3, 9), .text = "5%"}}},
     };
     QStringList shown;
     for (const GradeTable &t : tables)
-        if (const Band *b = bandOf(t, 3))
+        if (const Grade *b = t.gradeOf(3))
             shown << b->text;
     EXPECT_EQ(shown, QStringList({"лёгкая", "5%"}));
-    EXPECT_EQ(bandOf(tables[0], 10), nullptr);
+    EXPECT_EQ(tables[0].gradeOf(10), nullptr);
 }
 
 TEST(PageModel, InColumnsPutsTheFirstHalfRoundedUpOnTheLeft)

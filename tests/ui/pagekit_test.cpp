@@ -179,7 +179,8 @@ TEST_F(PageKit, ALiveTotalFollowsEveryChangeAndGrades)
         .inputs = {{.name = "ComboBox1", .items = {{.text = "0", .points = 0}, {.text = "4", .points = 4}}},
                    {.kind = kit::InputKind::Check, .name = "CheckBox1", .caption = "+3", .points = 3}},
         .totalLabel = "Label1",
-        .grades = {{.label = "Label2", .bands = {{0, 3, "мало"}, {4, kit::kAboveAll, "много"}}}},
+        .grades = {{.label = "Label2",
+                    .grades = {{.where = between(0, 3), .text = "мало"}, {.where = atLeast(4), .text = "много"}}}},
         .live = true,
         .resetName = "BitBtn1",
         .resetText = "Очистить",
@@ -243,13 +244,12 @@ TEST_F(PageKit, AFormulaVerdictGradesTheValueAsShownAndARaisingFormulaChangesNot
         .totalLabel = "Label1",
         .calcName = "BitBtn1",
         .againName = "BitBtn2",
-        .formulas =
-            {{.label = "Label2",
-              .formula = [](const calc::Values &v) { return readFloat(v.text("Edit1"), v.separator()); },
-              .format = calc::fixed(4, 1),
-              .verdict = {.label = "Label3",
-                          .bands = {{.where = calc::below(3), .text = "низкое", .look = Look::scoreClear},
-                                    {.where = calc::atLeast(3), .text = "высокое", .look = Look::scoreAlarm}}}}},
+        .formulas = {{.label = "Label2",
+                      .formula = [](const calc::Values &v) { return readFloat(v.text("Edit1"), v.separator()); },
+                      .format = calc::fixed(4, 1),
+                      .verdict = {.label = "Label3",
+                                  .grades = {{.where = below(3), .text = "низкое", .look = Look::scoreClear},
+                                             {.where = atLeast(3), .text = "высокое", .look = Look::scoreAlarm}}}}},
     };
     new kit::Page(screen, host, def);
     open(host);

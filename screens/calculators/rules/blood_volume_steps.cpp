@@ -15,9 +15,6 @@
 
 namespace tes::calculators {
 
-using calc::above;
-using calc::below;
-using calc::between;
 using calc::fixed;
 using calc::normalRange;
 using calc::Output;
@@ -61,7 +58,7 @@ const QStringList kAlbuminNotes = {
     "панкреатит, диффузные поражения печени, кахексия, кишеч. непроходимость), потери альбумина"};
 
 // A scale graded on the value per kilogram of the weight typed.
-calc::Scale perKilogram(calc::Scale scale)
+GradeTable perKilogram(GradeTable scale)
 {
     scale.of = [](double value, const Values &v) { return fdiv(value, v(names::weight)); };
     return scale;
@@ -324,12 +321,12 @@ std::vector<calc::Indicator> bloodVolumeIndicators()
          .icon = names::haematocritByRedCellsIcon,
          .step = 34,
          .block = names::bloodVolumeFrame,
-         .scale = {.bands = {{.picture = Picture::Below, .where = below(42), .female = below(38)},
-                             {.picture = Picture::Normal,
-                              .where = between(42, 52),
-                              .female = between(38, 46),
-                              .lines = {"Норма: (М: 42-52%) (Ж: 38-46%)"}},
-                             {.picture = Picture::Above, .where = above(52), .female = above(46)}},
+         .scale = {.grades = {{.picture = Picture::Below, .where = below(42), .female = below(38)},
+                              {.picture = Picture::Normal,
+                               .where = between(42, 52),
+                               .female = between(38, 46),
+                               .lines = {"Норма: (М: 42-52%) (Ж: 38-46%)"}},
+                              {.picture = Picture::Above, .where = above(52), .female = above(46)}},
                    .bySex = true},
          .notes = {"Повышение: гипогидратация, тахипноэ, ИВЛ, плазморея, диуретики, восполнение кровопотери избыточным "
                    "кол-вом эритроцитар. массы",

@@ -13,13 +13,7 @@
 
 namespace tes::calculators {
 
-using calc::above;
-using calc::atLeast;
-using calc::atMost;
-using calc::below;
-using calc::exactly;
 using calc::fixed;
-using calc::fromUpTo;
 using calc::general;
 using calc::normalRange;
 using calc::onePicture;
@@ -315,23 +309,23 @@ std::vector<calc::Indicator> generalIndicators()
          .icon = names::bodyMassIndexIcon,
          .step = 2,
          .block = names::anthropometryFrame,
-         .scale = {.bands = {{.picture = Picture::Below,
-                              .where = below(20.7),
-                              .female = below(19.1),
-                              .lines = {"Масса тела снижена (М: менее 20.7) (Ж: менее 19.1)"}},
-                             {.picture = Picture::Normal,
-                              .where = fromUpTo(20.7, 26.5),
-                              .female = fromUpTo(19.1, 25.9),
-                              .lines = {"Идеальный вес (М: 20.7-26.4) (Ж: 19.1-25.8)"}},
-                             {.picture = Picture::Borderline,
-                              .where = fromUpTo(26.5, 27.9),
-                              .female = fromUpTo(25.9, 27.4),
-                              .lines = {"Пограничные значения (М: 26.4-27.8) (Ж: 25.8-27.3)"}},
-                             {.picture = Picture::Above,
-                              .where = atLeast(27.9),
-                              .female = atLeast(27.4),
-                              .lines = {"Избыточный вес (М: 27.8-31.1) (Ж: 27.3-32.3)",
-                                        "Ожирение (М: более 31.1) (Ж: более 32.3)"}}},
+         .scale = {.grades = {{.picture = Picture::Below,
+                               .where = below(20.7),
+                               .female = below(19.1),
+                               .lines = {"Масса тела снижена (М: менее 20.7) (Ж: менее 19.1)"}},
+                              {.picture = Picture::Normal,
+                               .where = fromUpTo(20.7, 26.5),
+                               .female = fromUpTo(19.1, 25.9),
+                               .lines = {"Идеальный вес (М: 20.7-26.4) (Ж: 19.1-25.8)"}},
+                              {.picture = Picture::Borderline,
+                               .where = fromUpTo(26.5, 27.9),
+                               .female = fromUpTo(25.9, 27.4),
+                               .lines = {"Пограничные значения (М: 26.4-27.8) (Ж: 25.8-27.3)"}},
+                              {.picture = Picture::Above,
+                               .where = atLeast(27.9),
+                               .female = atLeast(27.4),
+                               .lines = {"Избыточный вес (М: 27.8-31.1) (Ж: 27.3-32.3)",
+                                         "Ожирение (М: более 31.1) (Ж: более 32.3)"}}},
                    .bySex = true,
                    .noSex = Picture::Info}},
         {.label = names::weightLoss,
@@ -360,8 +354,8 @@ std::vector<calc::Indicator> generalIndicators()
          .icon = names::shockIndexIcon,
          .step = 5,
          .block = names::circulationFrame,
-         .scale = {.bands = {{.picture = Picture::Normal, .where = atMost(0.8), .lines = {"Норма: 0.5"}},
-                             {.picture = Picture::Above, .where = above(0.8)}}},
+         .scale = {.grades = {{.picture = Picture::Normal, .where = atMost(0.8), .lines = {"Норма: 0.5"}},
+                              {.picture = Picture::Above, .where = above(0.8)}}},
          .notes = {"0.8: Объем кровопотери - 0.5 л.; Дефицит ОЦК - 10% ",
                    "0.9-1.2: Объем кровопотери - 1л; Дефицит ОЦК - 25% ",
                    "1.3-1.5: Объем кровопотери - 1.5 л.; Дефицит ОЦК - 30%",
@@ -408,8 +402,8 @@ std::vector<calc::Indicator> generalIndicators()
          .icon = names::compensationCoefficientIcon,
          .step = 36,
          .block = names::circulationFrame,
-         .scale = {.bands = {{.picture = Picture::Normal, .where = above(11)},
-                             {.picture = Picture::Below, .where = atMost(11)}}},
+         .scale = {.grades = {{.picture = Picture::Normal, .where = above(11)},
+                              {.picture = Picture::Below, .where = atMost(11)}}},
          .notes = {"КК-характеризует степень напряжения компенсаторных механизмов, направленных на решение задачи "
                    "жизнеобеспечения, т.е обеспечение тканей и клеток О2",
                    "КК=10-9; Деф.ОЦК-9,5-14,7%", "КК=8-6; Деф.ОЦК-18,6-26,1%", "КК=5-4; Деф.ОЦК-32,8-39,9%",
@@ -456,8 +450,8 @@ std::vector<calc::Indicator> generalIndicators()
          .icon = names::schmidtCoefficientIcon,
          .step = 60,
          .block = names::bloodIndicesFrame,
-         .scale = {.bands = {{.picture = Picture::Above, .where = above(0.9)},
-                             {.picture = Picture::Normal, .where = exactly(0)}}},
+         .scale = {.grades = {{.picture = Picture::Above, .where = above(0.9)},
+                              {.picture = Picture::Normal, .where = exactly(0)}}},
          .notes = {"5-10: метастазы в печень!", "10-30: механическая желтуха!", "30-50: цирроз печени!",
                    "Более 50: гепатит!"}},
         {.label = names::ritisCoefficient,
@@ -481,8 +475,8 @@ std::vector<calc::Indicator> generalIndicators()
          .icon = names::nuclearIntoxicationIndexIcon,
          .step = 65,
          .block = names::bloodIndicesFrame,
-         .scale = {.bands = {{.picture = Picture::Normal, .where = atMost(0.3), .lines = {"Норма: до 0.1"}},
-                             {.picture = Picture::Above, .where = above(0.3)}}},
+         .scale = {.grades = {{.picture = Picture::Normal, .where = atMost(0.3), .lines = {"Норма: до 0.1"}},
+                              {.picture = Picture::Above, .where = above(0.3)}}},
          .notes = {"0.3-1.0: состояние больного средней степени тяжести", "Более 1.0: тяжелое состояние больного"}},
         {.label = names::leucocyteShiftIndex,
          .caption = "Индекс сдвига лейкоцитов:",

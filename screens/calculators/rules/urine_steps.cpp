@@ -13,8 +13,6 @@
 
 namespace tes::calculators {
 
-using calc::atLeast;
-using calc::below;
 using calc::fixed;
 using calc::normalRange;
 using calc::onePicture;
@@ -213,8 +211,8 @@ std::vector<calc::Indicator> urineIndicators()
          .icon = names::concentrationCoefficientIcon,
          .step = 51,
          .block = names::urineResultsFrame,
-         .scale = {.bands = {{.picture = Picture::Normal, .where = atLeast(3), .lines = {"Норма: 3.0"}},
-                             {.picture = Picture::Below, .where = below(3)}}},
+         .scale = {.grades = {{.picture = Picture::Normal, .where = atLeast(3), .lines = {"Норма: 3.0"}},
+                              {.picture = Picture::Below, .where = below(3)}}},
          .notes = {"Интегральная характеристика концентрационной функции почек",
                    "менее 2: снижение концентрационной функц. почек",
                    "1.0: при олиго- или анурии - тяжелая почечная недостаточность", "0.5: - гипергидратация"}},
