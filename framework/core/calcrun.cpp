@@ -94,6 +94,14 @@ QString Indicator::hint() const { return (scale.lines() + notes).join(u'\n'); }
 
 IconRow Indicator::iconRow() const { return {icon, label, pictureRule(scale)}; }
 
+const Step *writerOf(const std::vector<Step> &steps, const QString &label)
+{
+    for (const Step &step : steps)
+        if (step.labels().contains(label))
+            return &step;
+    return nullptr;
+}
+
 std::vector<IconRow> iconRows(const std::vector<Indicator> &indicators)
 {
     std::vector<IconRow> rows;

@@ -56,7 +56,8 @@ struct CalcRun {
 // ---- Indicators ----
 //
 // A result of the run declared as one row: its label and caption, its icon,
-// the step that writes it, the grades of its icon and its hint. The icon's
+// the grades of its icon and its hint. Its formula is the run's output that
+// writes its label (writerOf: one step writes each label). The icon's
 // picture and the hint's lines both come from the grades: a grade holds where
 // a value lies, the picture it shows there and the hint lines it stands for;
 // lines that say more than a grade are the row's notes, after the grades'
@@ -80,7 +81,6 @@ struct Indicator {
     QString label = {};
     QString caption = {};
     QString icon = {}; // empty: none
-    int step = 0;      // the step of the run that writes the label
     // The frame or block of the result page it sits in, in row order.
     QString block = {};
     GradeTable scale = {}; // the grades of its icon and hint
@@ -91,6 +91,9 @@ struct Indicator {
     // Its row of the icon pass (only for an icon whose scale grades).
     IconRow iconRow() const;
 };
+
+// The step that writes `label` (null: none does).
+const Step *writerOf(const std::vector<Step> &steps, const QString &label);
 
 // The icon rows of the indicators whose icons are graded, in their order.
 std::vector<IconRow> iconRows(const std::vector<Indicator> &indicators);

@@ -55,16 +55,16 @@ Place framedIf(const QString &name, const QString &caption, Place content)
 }
 } // namespace
 
-std::vector<Step> stepsOf(const PageDef &def)
+std::vector<Phase> phasesOf(const PageDef &def)
 {
-    std::vector<Step> steps = def.conclusions.empty() ? kScoreSteps : kTallySteps;
+    std::vector<Phase> phases = def.conclusions.empty() ? kScorePhases : kTallyPhases;
     if (def.swap == Swap::last)
-        std::rotate(steps.begin(), steps.begin() + 1, steps.end()); // ShowAgain, first, to the end
-    return steps;
+        std::rotate(phases.begin(), phases.begin() + 1, phases.end()); // ShowAgain, first, to the end
+    return phases;
 }
 
 Page::Page(SectionScreen &screen, QWidget *host, PageDef def)
-    : QObject(host), screen_(screen), def_(std::move(def)), steps_(stepsOf(def_))
+    : QObject(host), screen_(screen), def_(std::move(def)), phases_(phasesOf(def_))
 {
     build(host);
 }
@@ -383,29 +383,29 @@ void Page::calculate()
     // Every formula before anything changes: one that raises leaves the page
     // as it was.
     const std::vector<FormulaShown> formulas = evaluateFormulas();
-    for (Step step : steps_)
-        runStep(step, formulas);
+    for (Phase phase : phases_)
+        runPhase(phase, formulas);
 }
 
-void Page::runStep(Step step, const std::vector<FormulaShown> &formulas)
+void Page::runPhase(Phase phase, const std::vector<FormulaShown> &formulas)
 {
-    switch (step) {
-    case Step::ShowAgain:
+    switch (phase) {
+    case Phase::ShowAgain:
         showAgain();
         break;
-    case Step::Conclusion:
+    case Phase::Conclusion:
         writeConclusion();
         break;
-    case Step::Percent:
+    case Phase::Percent:
         fillPercent();
         break;
-    case Step::Total:
+    case Phase::Total:
         writeTotal();
         break;
-    case Step::Grades:
+    case Phase::Grades:
         writeGrades();
         break;
-    case Step::Formulas:
+    case Phase::Formulas:
         writeFormulas(formulas);
         break;
     }

@@ -10,11 +10,11 @@
 // a reset button. Counters and totals are computed from what the inputs show
 // (framework/core/pagemodel.h), never accumulated.
 //
-// Calculate runs the usual steps, the buttons swapped first or last as the
-// page declares (`swap`). A step that raises an error stops Calculate there,
+// Calculate runs the usual phases, the buttons swapped first or last as the
+// page declares (`swap`). A phase that raises an error stops Calculate there,
 // as every handler does; the fields' declared rules are checked before any
-// step and may raise to change nothing, and so does every formula result,
-// evaluated before the first step and written in the Formulas step.
+// phase and may raise to change nothing, and so does every formula result,
+// evaluated before the first phase and written in the Formulas phase.
 //
 // The kit makes every part of the page first (each input, the heading, the
 // result labels, the button row, the reset button, the percent panel), then
@@ -62,8 +62,9 @@ class Selector;
 
 namespace kit {
 
-// The steps of Calculate.
-enum class Step {
+// The phases of Calculate (a calculator's calc::Step is another thing: a
+// guard over outputs).
+enum class Phase {
     ShowAgain,  // Calculate hidden, Again shown
     Conclusion, // the strict leader's text into the result label (a tie writes nothing)
     Percent,    // the percent panel: shares truncated (0/0 raises the invalid operation error)
@@ -71,8 +72,8 @@ enum class Step {
     Grades,     // every grade table's label
     Formulas,   // every formula result's label
 };
-inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent};
-inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas};
+inline const std::vector<Phase> kTallyPhases = {Phase::ShowAgain, Phase::Conclusion, Phase::Percent};
+inline const std::vector<Phase> kScorePhases = {Phase::ShowAgain, Phase::Total, Phase::Grades, Phase::Formulas};
 
 // When Calculate swaps its buttons.
 enum class Swap {
@@ -133,7 +134,7 @@ struct PageDef {
     std::vector<calc::Reaction> reactions = {};
 
     // Results written by formulas (after the grade tables, in the Formulas
-    // step; a live page rewrites them with its total).
+    // phase; a live page rewrites them with its total).
     std::vector<FormulaResult> formulas = {};
     // When Calculate swaps the buttons.
     Swap swap = Swap::first;
@@ -162,9 +163,9 @@ struct PageDef {
     QStringList notes = {};
 };
 
-// The steps of Calculate a page runs: kTallySteps with conclusions, else
-// kScoreSteps, with the buttons swapped as the page says.
-std::vector<Step> stepsOf(const PageDef &def);
+// The phases of Calculate a page runs: kTallyPhases with conclusions, else
+// kScorePhases, with the buttons swapped as the page says.
+std::vector<Phase> phasesOf(const PageDef &def);
 
 inline const QString kHeading = QStringLiteral("heading");
 inline const QString kButtons = QStringLiteral("buttons");
@@ -218,7 +219,7 @@ private:
     void build(QWidget *host);
     QWidget *makeInput(const Input &input);
     QLabel *makeResultLabel(const QString &name, const QString &start, Look look);
-    void runStep(Step step, const std::vector<FormulaShown> &formulas);
+    void runPhase(Phase phase, const std::vector<FormulaShown> &formulas);
     void writeConclusion();
     void fillPercent();
     void writeTotal();
@@ -234,7 +235,7 @@ private:
 
     SectionScreen &screen_;
     PageDef def_;
-    std::vector<Step> steps_; // what Calculate runs
+    std::vector<Phase> phases_; // what Calculate runs
     std::map<QString, QWidget *> controls_;
     std::vector<QWidget *> inputs_; // in declaration order
     QLabel *result_ = nullptr;
