@@ -1,6 +1,7 @@
 #include "app/desktop.h"
 
 #include "app/window_hints.h"
+#include "framework/widgets/screen.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -92,13 +93,17 @@ void placeCentred(QWidget *window)
     // on the desktop: the window manager's own account of it where it gives
     // one (also before a window is first shown, so that it opens at the same
     // place every time), else what Qt knows of it.
-    const QRect client = window->geometry(), frame = window->frameGeometry();
+    const QRect shown = window->geometry(), frame = window->frameGeometry();
     const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
     const QMargins border = (frameless ? std::nullopt : frameExtents(window))
-                                .value_or(QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                                   frame.right() - client.right(), frame.bottom() - client.bottom()));
-    const QRect at = centredIn(screen->availableGeometry(), client.size().grownBy(border));
-    window->setGeometry(QRect(at.topLeft() + QPoint(border.left(), border.top()), client.size()));
+                                .value_or(QMargins(shown.left() - frame.left(), shown.top() - frame.top(),
+                                                   frame.right() - shown.right(), frame.bottom() - shown.bottom()));
+    // A section screen taller than the desktop scrolls within it.
+    if (auto *section = qobject_cast<SectionScreen *>(window))
+        section->fitInto(screen->availableGeometry().size().shrunkBy(border));
+    const QSize client = window->size();
+    const QRect at = centredIn(screen->availableGeometry(), client.grownBy(border));
+    window->setGeometry(QRect(at.topLeft() + QPoint(border.left(), border.top()), client));
 }
 
 } // namespace tes

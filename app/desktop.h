@@ -17,7 +17,8 @@ QIcon appIcon();
 
 // Sets the desktop file name and the window icon, and centres every
 // parentless top-level window (splash, main menu, section screens, About) on
-// the desktop each time it is shown. Needs a QApplication; calling it again
+// the desktop each time it is shown, a section screen taller than the
+// desktop fitted into it. Needs a QApplication; calling it again
 // changes nothing.
 void setUpDesktop();
 
@@ -25,7 +26,8 @@ void setUpDesktop();
 // than the area keeps its top-left corner (and title bar) inside it.
 QRect centredIn(const QRect &available, const QSize &size);
 
-// Moves `window`, with its frame, to the centre of its screen's available area.
+// Moves `window`, with its frame, to the centre of its screen's available
+// area; a section screen taller than that area first fits into it, scrolling.
 void placeCentred(QWidget *window);
 
 } // namespace tes

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tes {
@@ -24,11 +25,12 @@ std::vector<Screen> FinderIndex::chainTo(Screen screen) const
     return chain;
 }
 
-FinderIndex buildFinderIndex()
+FinderIndex buildFinderIndex(const std::function<const QWidget *(Screen)> &built)
 {
     std::vector<FinderEntry> entries;
     std::map<Screen, Screen> openedFrom;
     std::map<Screen, QString> menuButton;
+    std::vector<FinderEntry> fields;
     for (const ScreenEntry &screen : screenTable()) {
         std::vector<FinderEntry> places;
         if (screen.table) {
@@ -37,6 +39,10 @@ FinderIndex buildFinderIndex()
             for (const SideButton &b : def.sideButtons)
                 if (b.opens)
                     openedFrom[*b.opens] = screen.screen;
+            if (const QWidget *form = built ? built(screen.screen) : nullptr) {
+                std::vector<FinderEntry> own = fieldPlacesOf(screen.screen, def, form);
+                fields.insert(fields.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+            }
         } else if (screen.places) {
             places = screen.places();
         }
@@ -44,6 +50,7 @@ FinderIndex buildFinderIndex()
         if (!screen.menuButton.isEmpty())
             menuButton[screen.screen] = screen.menuButton;
     }
+    entries.insert(entries.end(), std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
     std::vector<finder::Place> places;
     places.reserve(entries.size());
     for (const FinderEntry &e : entries)
@@ -51,11 +58,23 @@ FinderIndex buildFinderIndex()
     return {std::move(entries), finder::Index(std::move(places)), std::move(openedFrom), std::move(menuButton)};
 }
 
-const FinderIndex &finderIndex()
-{
-    static const FinderIndex index = buildFinderIndex();
-    return index;
-}
+namespace {
+// The search field: the focus never selects what it holds, so a letter
+// typed next adds to the ones before (a dialog shown gives its field the
+// focus as Tab would, which selects the whole text of a line edit).
+class QueryField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        deselect();
+        end(false);
+    }
+};
+} // namespace
 
 FinderPopup::FinderPopup(const FinderIndex &index, QWidget *over, const QString &typed)
     : QDialog(over, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), index_(index)
@@ -63,11 +82,10 @@ FinderPopup::FinderPopup(const FinderIndex &index, QWidget *over, const QString 
     setObjectName("FinderPopup");
     setWindowTitle("Быстрый поиск");
     setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    resize(620, 380);
+    resize(720, 380);
 
     auto *layout = new QVBoxLayout(this);
-    query_ = new QLineEdit(this);
+    query_ = new QueryField(this);
     query_->setObjectName("finderQuery");
     query_->setPlaceholderText("Поиск: шкала, страница, показатель");
     query_->setClearButtonEnabled(true);
@@ -82,6 +100,10 @@ FinderPopup::FinderPopup(const FinderIndex &index, QWidget *over, const QString 
     list_->setIconSize(QSize(24, 24));
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setUniformItemSizes(true);
+    // A long row ends in "…" (its whole text in its tooltip), never in a
+    // scroll bar.
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(list_, 1);
 
     nothing_ = new QLabel("Ничего не найдено", this);
@@ -100,6 +122,27 @@ FinderPopup::FinderPopup(const FinderIndex &index, QWidget *over, const QString 
         move(window->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     }
     query_->setFocus();
+    // Keys typed into another window of the program while this one opens.
+    qApp->installEventFilter(this);
+}
+
+FinderPopup::~FinderPopup()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool FinderPopup::event(QEvent *event)
+{
+    // A click into another window closes the popup, as Esc does.
+    if (event->type() == QEvent::WindowActivate)
+        wasActive_ = true;
+    if (event->type() == QEvent::WindowDeactivate && wasActive_ && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (!isActiveWindow())
+                reject();
+        });
+    return QDialog::event(event);
 }
 
 void FinderPopup::refill(const QString &query)
@@ -110,11 +153,14 @@ void FinderPopup::refill(const QString &query)
         const FinderEntry &entry = index_.entries[static_cast<std::size_t>(m.place)];
         const std::vector<Screen> chain = index_.chainTo(entry.target.screen);
         const auto button = index_.menuButton.find(chain.front());
-        // "page — screen"; a screen itself by its caption alone.
-        const QString text = entry.place.title == entry.screenCaption
-                                 ? entry.place.title
-                                 : entry.place.title + QStringLiteral(" — ") + entry.screenCaption;
+        // "page — screen", "field — page — screen"; a screen itself by its
+        // caption alone.
+        QString text = entry.place.title;
+        for (const QString &where : {entry.pageCaption, entry.screenCaption})
+            if (!where.isEmpty() && where != entry.place.title)
+                text += QStringLiteral(" — ") + where;
         auto *item = new QListWidgetItem(text, list_);
+        item->setToolTip(text);
         if (button != index_.menuButton.end())
             item->setIcon(menuIcon(button->second));
         rows_.push_back(m.place);
@@ -135,6 +181,16 @@ void FinderPopup::choose(int row)
 
 bool FinderPopup::eventFilter(QObject *watched, QEvent *event)
 {
+    // Until the window system makes the popup the active window, the keys go
+    // to the window that had the keyboard: they are meant for the field.
+    if (event->type() == QEvent::KeyPress && watched != query_ && watched->isWidgetType() && isVisible() &&
+        !isActiveWindow() && static_cast<QWidget *>(watched)->window() != this) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       static_cast<ushort>(key->count()));
+        QCoreApplication::sendEvent(query_, &copy);
+        return true;
+    }
     if (watched == query_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const int count = list_->count();

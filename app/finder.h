@@ -26,18 +26,22 @@ struct FinderIndex {
     std::vector<Screen> chainTo(Screen screen) const;
 };
 
-// Reads every screen's declaration (no screen is built).
-FinderIndex buildFinderIndex();
-// The index, built at first use.
-const FinderIndex &finderIndex();
+// Reads every screen's declaration; with `built` (a screen as built), the
+// input fields of the pages of every screen built from its table too.
+FinderIndex buildFinderIndex(const std::function<const QWidget *(Screen)> &built = {});
 
 // The popup: a search field and the matches, best first, each "page —
-// screen" with its section's picture. Enter or a click on a row chooses it,
-// Esc closes without a choice.
+// screen" (a field "field — page — screen") with its section's picture.
+// Enter or a click on a row chooses it, Esc closes without a choice, and so
+// does a click into another window. It leaves the other windows free: what
+// the user types anywhere in the program while it is still opening (before
+// the window system makes it the active window) goes into its field, so no
+// letter typed after the first is lost.
 class FinderPopup : public QDialog {
     Q_OBJECT
 public:
     FinderPopup(const FinderIndex &index, QWidget *over, const QString &typed = {});
+    ~FinderPopup() override;
 
 signals:
     // The chosen entry of the index; the popup has closed.
@@ -45,6 +49,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void refill(const QString &query);
@@ -55,6 +60,7 @@ private:
     QListWidget *list_ = nullptr;
     QLabel *nothing_ = nullptr;
     std::vector<int> rows_; // entry of each row
+    bool wasActive_ = false;
 };
 
 // Ctrl+K and Ctrl+F in any window of the program call `open` with the active

@@ -9,6 +9,7 @@
 #include "framework/widgets/textbox.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -100,6 +101,7 @@ TForm1::TForm1(QWidget *parent)
     exit_->setIcon(menuIcon(names::menu::exit));
     exit_->setIconSize(QSize(48, 48));
     exit_->setAccessibleName("Выход");
+    exit_->installEventFilter(this);
     connect(exit_, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
     // Tab goes in reading order: the section buttons' row left to right,
     // then the row under the description box.
@@ -172,6 +174,21 @@ void TForm1::FormMouseMove() { clearDescription(colour::kNavy); }
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // The description follows the keyboard focus as it follows the mouse
+    // (not the focus the menu gives back when it is active again); the exit
+    // button has none.
+    if (type == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        if (watched == exit_)
+            FormMouseMove();
+        else if (auto *button = qobject_cast<QPushButton *>(watched))
+            showDescription(button);
+        return false;
+    }
+    if (watched == exit_)
+        return QWidget::eventFilter(watched, event);
     if (type != QEvent::MouseMove && type != QEvent::Enter)
         return QWidget::eventFilter(watched, event);
     if (watched == shape1_) {

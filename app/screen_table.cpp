@@ -49,7 +49,8 @@ const std::vector<ScreenEntry> &screenTable()
         {.screen = Screen::calculators,
          .menuButton = names::menu::calculators,
          .make = makeCalculatorsScreen,
-         .places = calculatorsPlaces},
+         .places = calculatorsPlaces,
+         .help = calculatorsHelp},
         {.screen = Screen::about, .menuButton = names::menu::about, .make = makeAbout},
     };
     return table;

@@ -4,6 +4,7 @@
 
 #include "framework/core/screen_id.h"
 #include "framework/widgets/finder_places.h"
+#include "framework/widgets/pagehelp.h"
 #include "framework/widgets/screendef.h"
 
 #include <QDialog>
@@ -21,6 +22,9 @@ struct ScreenEntry {
     // where the screen is built by hand (neither: not listed).
     ScreenDef (*table)() = nullptr;
     std::vector<FinderEntry> (*places)() = nullptr;
+    // What F1 tells of the pages of a screen built by hand (one with a table
+    // takes its help from the table; neither: F1 shows the user guide).
+    ScreenHelp (*help)() = nullptr;
 };
 
 const std::vector<ScreenEntry> &screenTable();

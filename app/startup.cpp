@@ -1,12 +1,14 @@
 #include "app/startup.h"
 
 #include "app/finder.h"
+#include "app/guide.h"
 #include "app/main_menu.h"
 #include "app/screen_table.h"
 #include "framework/widgets/accessibility.h"
 #include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/keyboard.h"
+#include "framework/widgets/pagehelp.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/screendef.h"
 #include "framework/widgets/steadytabs.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -24,26 +27,42 @@
 namespace tes {
 
 namespace {
-constexpr int kLitMs = 1500; // how long a found indicator stays lit
-
-// A result label scrolled into view and lit for a moment.
-void light(QLabel *label)
+// A found indicator (a result label or a frame of them) scrolled into view
+// and lit for a moment, in the lit look's colours.
+void light(QWidget *indicator)
 {
-    for (QWidget *w = label->parentWidget(); w; w = w->parentWidget())
+    for (QWidget *w = indicator->parentWidget(); w; w = w->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(w))
-            area->ensureWidgetVisible(label);
-    const QPalette before = label->palette();
-    const bool filled = label->autoFillBackground();
+            area->ensureWidgetVisible(indicator);
+    if (indicator->property(kFinderLit).toBool())
+        return; // lit already: its own colours are kept to be restored
+    const QPalette before = indicator->palette();
+    const bool ownPalette = indicator->testAttribute(Qt::WA_SetPalette);
+    const bool filled = indicator->autoFillBackground();
     QPalette lit = before;
-    lit.setColor(QPalette::Window, QColor(255, 255, 128));
-    label->setPalette(lit);
-    label->setAutoFillBackground(true);
-    label->setProperty("finderLit", true);
-    QTimer::singleShot(kLitMs, label, [label, before, filled] {
-        label->setPalette(before);
-        label->setAutoFillBackground(filled);
-        label->setProperty("finderLit", false);
+    lit.setColor(QPalette::Window, kFinderLitBackground);
+    lit.setColor(QPalette::WindowText, kFinderLitText);
+    indicator->setPalette(lit);
+    indicator->setAutoFillBackground(true);
+    indicator->setProperty(kFinderLit, true);
+    QTimer::singleShot(kFinderLitMs, indicator, [indicator, before, ownPalette, filled] {
+        indicator->setPalette(ownPalette ? before : QPalette());
+        indicator->setAutoFillBackground(filled);
+        indicator->setProperty(kFinderLit, false);
     });
+}
+
+// Makes each tab page between `control` and `page` the current one of its
+// tab control, outermost first.
+void showTabsHolding(QWidget *control, QWidget *page)
+{
+    std::vector<QWidget *> inner;
+    for (QWidget *w = control; w && w != page; w = w->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+            stack && qobject_cast<QTabWidget *>(stack->parentWidget()))
+            inner.insert(inner.begin(), w);
+    for (QWidget *tabPage : inner)
+        static_cast<QTabWidget *>(tabPage->parentWidget()->parentWidget())->setCurrentWidget(tabPage);
 }
 } // namespace
 
@@ -61,6 +80,7 @@ Screens::~Screens()
 {
     finderKeys_.reset();
     delete finder_.data();
+    finderIndex_.reset();
     setScreenOpener({});
     forms.clear();
     form1.reset();
@@ -85,6 +105,15 @@ QDialog *Screens::form(Screen id)
         steadyTabs(screen);
         // Ctrl+C and the context menu copy a page's result as text.
         installCopyResult(screen);
+        // Every showing: the focus on the first control of the page shown.
+        focusFirstControlOnShow(screen);
+        // F1: the help of the page shown (a screen without pages: the guide).
+        if (entry.table)
+            installPageHelp(screen, helpOf(entry.table()));
+        else if (entry.help)
+            installPageHelp(screen, entry.help());
+        else
+            installGuide(screen, userGuide);
         return screen;
     }
     return nullptr;
@@ -125,6 +154,18 @@ std::vector<QDialog *> Screens::openScreens()
     return open;
 }
 
+const FinderIndex &Screens::finderIndex()
+{
+    if (!finderIndex_) {
+        // Every screen built: the index lists the input fields of their pages.
+        for (const ScreenEntry &entry : screenTable())
+            form(entry.screen);
+        finderIndex_ =
+            std::make_unique<FinderIndex>(buildFinderIndex([this](Screen id) -> const QWidget * { return form(id); }));
+    }
+    return *finderIndex_;
+}
+
 void Screens::find(QWidget *over, const QString &typed)
 {
     if (finder_ && finder_->isVisible())
@@ -132,11 +173,15 @@ void Screens::find(QWidget *over, const QString &typed)
     auto *popup = new FinderPopup(finderIndex(), over, typed);
     finder_ = popup;
     QObject::connect(popup, &FinderPopup::chosen, form1.get(), [this](int entry) {
-        // After the popup's own loop has ended.
+        // Once the popup has closed.
         const FinderTarget target = finderIndex().entries[static_cast<std::size_t>(entry)].target;
         QTimer::singleShot(0, form1.get(), [this, target] { goTo(target); });
     });
-    runModal(popup);
+    // Not modal: the keys typed while it opens reach it through the window
+    // that still has the keyboard.
+    popup->show();
+    popup->raise();
+    popup->activateWindow();
 }
 
 void Screens::goTo(const FinderTarget &target)
@@ -183,19 +228,22 @@ void Screens::showPlace(const FinderTarget &target)
         if (!inner)
             break;
         page = inner;
-        for (QWidget *w = page->parentWidget(); w; w = w->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-                tabs->setCurrentWidget(page);
-                break;
-            }
+        showTabsHolding(page, screen);
     }
-    if (!target.indicator.isEmpty()) {
-        if (auto *label = page->findChild<QLabel *>(target.indicator))
-            light(label);
-        return;
+    QWidget *field = target.field.isEmpty() ? nullptr : page->findChild<QWidget *>(target.field);
+    if (field) {
+        showTabsHolding(field, page);
+        // A frame of choices (radio buttons) gives it to its first.
+        if (!(field->focusPolicy() & Qt::TabFocus))
+            field = firstInput(field);
     }
-    if (QWidget *input = firstInput(page))
-        input->setFocus(Qt::OtherFocusReason);
+    if (field)
+        giveFocus(field, Qt::TabFocusReason);
+    else
+        focusFirstControl(currentPage(screen) ? currentPage(screen) : page);
+    if (!target.indicator.isEmpty())
+        if (auto *indicator = page->findChild<QWidget *>(target.indicator))
+            light(indicator);
 }
 
 void initApplication()
@@ -217,6 +265,8 @@ std::unique_ptr<Screens> withMenu()
         if (!entry.menuButton.isEmpty())
             s->form1->setScreen(entry.menuButton, [raw, id = entry.screen] { raw->openModal(id); });
     s->form1->setFinder([raw](const QString &typed) { raw->find(raw->form1.get(), typed); });
+    // F1 on the main menu: the user guide.
+    installGuide(s->form1.get(), userGuide);
     // A side button opens another screen modally on top of its own.
     setScreenOpener([raw](Screen id, QWidget *) { raw->openModal(id); });
     return s;

@@ -3,6 +3,7 @@
 
 #include "framework/core/screen_id.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -14,7 +15,16 @@ namespace tes {
 
 class TForm1;
 class TForm12;
+struct FinderIndex;
 struct FinderTarget;
+
+// A place the finder shows is lit this long, in these colours (a contrast of
+// about 19:1).
+inline constexpr int kFinderLitMs = 2000;
+inline const QColor kFinderLitBackground{255, 255, 128};
+inline const QColor kFinderLitText{0, 0, 0};
+// The property a lit indicator carries while lit.
+inline constexpr char kFinderLit[] = "finderLit";
 
 struct Screens {
     std::unique_ptr<TForm1> form1;
@@ -42,6 +52,9 @@ struct Screens {
 
     // The quick finder over `over`, its field holding `typed`.
     void find(QWidget *over, const QString &typed = {});
+    // The finder's index of every place, built (with every screen) at first
+    // use.
+    const FinderIndex &finderIndex();
     // Shows a place as the user's clicks would: the screens that are open
     // and not on its way closed, the ones on its way opened, its group and
     // tab shown, the focus on its first input or its indicator lit.
@@ -56,6 +69,7 @@ private:
     std::vector<QPointer<QDialog>> opened_;
     int execDepth_ = 0;
     QPointer<QDialog> finder_;
+    std::unique_ptr<FinderIndex> finderIndex_;
     std::unique_ptr<QObject> finderKeys_;
 
 public:

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -112,7 +113,9 @@ bool windowManagerRuns(xcb_connection_t *connection, std::uint32_t root)
     return child != XCB_WINDOW_NONE && checkWindowOf(connection, child, check) == child;
 }
 
-std::optional<QMargins> frameExtents(QWidget *window)
+namespace {
+// The frame in the window system's pixels.
+std::optional<QMargins> deviceFrameExtents(QWidget *window)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
@@ -144,6 +147,20 @@ std::optional<QMargins> frameExtents(QWidget *window)
         QThread::msleep(5);
     }
     return std::nullopt;
+}
+
+// The window system's pixels in the window's own (logical) ones, rounded up.
+QMargins inLogicalPixels(QMargins device, qreal ratio)
+{
+    const auto logical = [ratio](int pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+    return QMargins(logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom()));
+}
+} // namespace
+
+std::optional<QMargins> frameExtents(QWidget *window)
+{
+    const std::optional<QMargins> device = deviceFrameExtents(window);
+    return device ? std::optional(inLogicalPixels(*device, window->devicePixelRatioF())) : std::nullopt;
 }
 
 void askForNoTitleButtons(QWidget *window)

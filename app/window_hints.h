@@ -18,7 +18,8 @@ void askForNoTitleButtons(QWidget *window);
 
 // The frame the window manager puts around `window` (its title bar and
 // border), asked of it before the window is first shown where it answers
-// (the _NET_FRAME_EXTENTS of X11 window managers); none elsewhere.
+// (the _NET_FRAME_EXTENTS of X11 window managers), in the window's own
+// pixels; none elsewhere.
 std::optional<QMargins> frameExtents(QWidget *window);
 
 // Whether a window manager runs on the X display of `connection` whose root

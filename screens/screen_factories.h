@@ -3,6 +3,7 @@
 // and the quick finder call them (app/screen_table.cpp); the screens know nothing of one another.
 
 #include "framework/widgets/finder_places.h"
+#include "framework/widgets/pagehelp.h"
 #include "framework/widgets/screendef.h"
 
 #include <QDialog>
@@ -35,4 +36,7 @@ ScreenDef scalesScreenTable();
 // The calculators screen's pages, result indicators and infusion
 // converters, as the quick finder lists them.
 std::vector<FinderEntry> calculatorsPlaces();
+// The calculators screen's pages as F1 tells of them: what each is for, its
+// results' formulas and normal ranges.
+ScreenHelp calculatorsHelp();
 } // namespace tes

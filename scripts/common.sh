@@ -3,7 +3,7 @@
 # hardening-check), clang with libFuzzer for the sanitizer build (llvm-14
 # brings the symbolizer that names the lines in a sanitizer's report), and a
 # real X display with a window manager for the display tests.
-PACKAGES="build-essential cmake ninja-build qt6-base-dev libxcb1-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian devscripts clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14"
+PACKAGES="build-essential cmake ninja-build qt6-base-dev libxcb1-dev libsqlite3-dev libstemmer-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian devscripts clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14"
 
 ensure_packages() {
     local missing=""

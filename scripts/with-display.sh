@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Runs a command on a real X display: a fresh Xvfb (1024×768) with the
-# openbox window manager, e.g. the real-display tests or the screenshot tool:
+# Runs a command on a real X display: a fresh Xvfb (1024×768, or the size
+# TESMARYN_DISPLAY_SIZE names) with the openbox window manager, e.g. the
+# real-display tests or the screenshot tool:
 #   scripts/with-display.sh build/test/tests/display_tests
+#   TESMARYN_DISPLAY_SIZE=1920x1080 QT_SCALE_FACTOR=1.5 scripts/with-display.sh build/test/tests/display_tests
 # Exits with 77 (skipped) when Xvfb or openbox cannot start here.
 set -u
 command -v Xvfb > /dev/null && command -v openbox > /dev/null || { echo "skipped: Xvfb or openbox missing"; exit 77; }
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 exec 3> "$runtime/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${TESMARYN_DISPLAY_SIZE:-1024x768}x24" -nolisten tcp > "$runtime/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 if [ ! -s "$runtime/display" ]; then

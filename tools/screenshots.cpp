@@ -7,10 +7,11 @@
 // build/dev/tesmaryn_shots docs/screenshots`.
 
 #include "app/desktop.h"
+#include "app/main_menu.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/main_menu.h"
 #include "framework/widgets/errordisplay.h"
+#include "framework/widgets/pagehelp.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/selector.h"
 #include "screens/calculators/calc_names.h"
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <cstdio>
 #include <functional>
 
@@ -76,6 +78,21 @@ void fillAsAUser(QWidget &form)
 }
 
 QWidget *mainMenu(Screens &s) { return s.form1.get(); }
+
+// The quick finder over the main menu, a word typed: its forms found by
+// their stem, the indicators before the input fields.
+QWidget *finderOverMenu(Screens &s)
+{
+    QWidget *menu = s.form1.get();
+    menu->show();
+    if (!QTest::qWaitForWindowExposed(menu))
+        return menu;
+    s.find(menu, QStringLiteral("натрий"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FinderPopup") && w->isVisible())
+            return w;
+    return menu;
+}
 
 QWidget *csfAfterCalculate(Screens &s)
 {
@@ -163,9 +180,42 @@ QWidget *apache3Page(Screens &s)
     return &form;
 }
 
+// F1 on a window as the user presses it; the help window it opens.
+tes::HelpWindow *pressF1(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "%s is not active\n", qPrintable(window.objectName()));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QApplication::processEvents();
+    return tes::helpWindowOf(&window);
+}
+
+// The SOFA page with its help beside it.
+QWidget *sofaHelp(Screens &s)
+{
+    QWidget *form = sofaPage(s);
+    pressF1(*form);
+    return form;
+}
+
+// The blood volume page after a run, its help scrolled to the creatinine
+// clearance with the patient's values put in.
+QWidget *creatinineClearanceHelp(Screens &s)
+{
+    QWidget *form = bloodVolumePage(s);
+    if (tes::HelpWindow *help = pressF1(*form)) {
+        QApplication::processEvents();
+        help->view()->scrollToAnchor(tes::calculators::names::creatinineClearance);
+    }
+    return form;
+}
+
 struct Shot {
     QString file;
     std::function<QWidget *(Screens &)> prepare;
+    bool desktop = false; // the whole desktop (a window and its help), not the window alone
 };
 
 // Pictures named in the README besides the gallery.
@@ -181,6 +231,9 @@ std::vector<Shot> namedShots()
         {"lung-injury-page.png", lungInjuryPage},
         {"alcohol-page.png", alcoholPage},
         {"apache3-page.png", apache3Page},
+        {"finder.png", finderOverMenu, true},
+        {"help-sofa.png", sofaHelp, true},
+        {"help-creatinine-clearance.png", creatinineClearanceHelp, true},
     };
 }
 
@@ -205,17 +258,20 @@ std::vector<Shot> gallery()
     return shots;
 }
 
-// The window as it stands on the display, title bar and frame included.
-bool save(QWidget *w, const QString &path)
+// The window as it stands on the display, title bar and frame included (or
+// the whole desktop).
+bool save(QWidget *w, const QString &path, bool desktop = false)
 {
-    w->show();
-    w->raise();
-    w->activateWindow();
+    if (!desktop) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
     if (!QTest::qWaitForWindowExposed(w))
         return false;
     QTest::qWait(300); // the window manager's frame drawn
     QApplication::processEvents();
-    const QRect frame = w->frameGeometry();
+    const QRect frame = desktop ? w->screen()->geometry() : w->frameGeometry();
     const QPixmap shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     return shot.save(path);
 }
@@ -267,11 +323,14 @@ int main(int argc, char *argv[])
     for (const Shot &shot : shots) {
         QWidget *w = shot.prepare(*screens);
         const QString path = folder + u'/' + shot.file;
-        if (!save(w, path)) {
+        if (!save(w, path, shot.desktop)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failures;
         }
+        if (tes::HelpWindow *help = tes::helpWindowOf(w))
+            help->hide();
         w->hide();
+        screens->form1->hide();
     }
     return failures == 0 ? 0 : 1;
 }

@@ -90,9 +90,29 @@ long long plus(long long a, long long b)
     return sum;
 }
 
-double Values::number(const QString &name) const { return readFloat(shown_.text(name), shown_.separator()); }
+namespace {
+// Reads a text as a number; an error names the control that holds the text.
+template <class Read> auto readField(const QString &name, Read read)
+{
+    try {
+        return read();
+    } catch (AppError &error) {
+        if (error.field().isEmpty())
+            error.setField(name);
+        throw;
+    }
+}
+} // namespace
 
-long long Values::integer(const QString &name) const { return readInt(shown_.text(name)); }
+double Values::number(const QString &name) const
+{
+    return readField(name, [&] { return readFloat(shown_.text(name), shown_.separator()); });
+}
+
+long long Values::integer(const QString &name) const
+{
+    return readField(name, [&] { return static_cast<long long>(readInt(shown_.text(name))); });
+}
 
 QString Values::text(const QString &name) const { return shown_.text(name); }
 

@@ -92,6 +92,15 @@ GradeTable onePicture(Picture picture) { return {.grades = {{.picture = picture,
 
 QString Indicator::hint() const { return (scale.lines() + notes).join(u'\n'); }
 
+QString Indicator::normal() const
+{
+    QStringList lines;
+    for (const Grade &grade : scale.grades)
+        if (grade.picture == Picture::Normal)
+            lines << grade.lines;
+    return lines.join(QStringLiteral("; "));
+}
+
 IconRow Indicator::iconRow() const { return {icon, label, pictureRule(scale)}; }
 
 const Step *writerOf(const std::vector<Step> &steps, const QString &label)

@@ -83,11 +83,17 @@ struct Indicator {
     QString icon = {}; // empty: none
     // The frame or block of the result page it sits in, in row order.
     QString block = {};
+    // The unit of its value where its caption does not state it (the copy
+    // writes it after the value).
+    QString unit = {};
     GradeTable scale = {}; // the grades of its icon and hint
     QStringList notes = {};
 
     // The hint of its icon: the grades' lines, then the notes, one per line.
     QString hint() const;
+    // Its normal range as the hint states it: the lines of the bands that
+    // show the normal picture (empty: none stated).
+    QString normal() const;
     // Its row of the icon pass (only for an icon whose scale grades).
     IconRow iconRow() const;
 };

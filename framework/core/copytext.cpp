@@ -1,14 +1,24 @@
 #include "framework/core/copytext.h"
 
+#include "framework/core/numbers.h"
+
+#include <QHash>
+
+#include <cstdlib>
+
 namespace tes {
 
 namespace {
-// One line of a value as shown: line breaks of a wrapped label become spaces;
-// the value's own spaces (a group separator) stay.
+// One line of a value as shown: line breaks of a wrapped label become spaces,
+// a run of spaces that aligns columns one space; a group separator stays.
 QString oneLine(QString text)
 {
     text.replace(u'\n', u' ');
-    return text.trimmed();
+    text = text.trimmed();
+    qsizetype at = 0;
+    while ((at = text.indexOf(QStringLiteral("  "), at)) >= 0)
+        text.remove(at, 1);
+    return text;
 }
 
 QString cell(const QString &text, int span = 1)
@@ -21,6 +31,103 @@ QString headingRow(const QString &text)
 {
     return QStringLiteral("<tr><th colspan=\"2\" align=\"left\">") + text.toHtmlEscaped() +
            QStringLiteral("</th></tr>");
+}
+
+// Letters of one script that look like letters of the other.
+const QHash<QChar, QChar> &latinTwins()
+{
+    static const QHash<QChar, QChar> twins = [] {
+        QHash<QChar, QChar> map;
+        const QString cyrillic = QStringLiteral("АВЕКМНОРСТХУаеорсух");
+        const QString latin = QStringLiteral("ABEKMHOPCTXYaeopcyx");
+        for (qsizetype i = 0; i < cyrillic.size(); ++i)
+            map.insert(cyrillic[i], latin[i]);
+        return map;
+    }();
+    return twins;
+}
+
+const QHash<QChar, QChar> &cyrillicTwins()
+{
+    static const QHash<QChar, QChar> twins = [] {
+        QHash<QChar, QChar> map;
+        for (auto it = latinTwins().cbegin(); it != latinTwins().cend(); ++it)
+            map.insert(it.value(), it.key());
+        return map;
+    }();
+    return twins;
+}
+
+bool isCyrillic(QChar c) { return c.script() == QChar::Script_Cyrillic; }
+bool isLatin(QChar c) { return c.script() == QChar::Script_Latin; }
+
+// One word with the letters of `from` replaced by their twins, when every
+// letter of that script has one.
+bool replaceAll(QString &word, bool (*from)(QChar), const QHash<QChar, QChar> &twins)
+{
+    for (const QChar c : word)
+        if (from(c) && !twins.contains(c))
+            return false;
+    for (QChar &c : word)
+        if (from(c))
+            c = twins.value(c);
+    return true;
+}
+
+// Latin abbreviations the pages type in Cyrillic look-alikes that no rule
+// tells from a Russian word (no digit, no Latin letter).
+const QHash<QString, QString> &latinWords()
+{
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("рН"), QStringLiteral("pH")},
+        {QStringLiteral("ВЕ"), QStringLiteral("BE")},
+        {QStringLiteral("ВВ"), QStringLiteral("BB")},
+        {QStringLiteral("СРАР"), QStringLiteral("CPAP")},
+    };
+    return words;
+}
+
+QString wordForRecord(QString word)
+{
+    if (const auto latin = latinWords().constFind(word); latin != latinWords().cend())
+        return *latin;
+    bool cyrillic = false;
+    bool latin = false;
+    bool digit = false;
+    for (const QChar c : word) {
+        cyrillic = cyrillic || isCyrillic(c);
+        latin = latin || isLatin(c);
+        digit = digit || c.isDigit();
+    }
+    const bool abbreviation = cyrillic && digit && word.front().isLetter();
+    if (!(cyrillic && latin) && !abbreviation)
+        return word;
+    if (!replaceAll(word, isCyrillic, latinTwins()) && latin)
+        replaceAll(word, isLatin, cyrillicTwins());
+    return word;
+}
+
+QString itemValue(const CopyItem &item, const QString &value)
+{
+    QString text = value;
+    if (!item.unit.isEmpty())
+        text += (item.unit == QStringLiteral("%") ? QString() : QStringLiteral(" ")) + item.unit;
+    QStringList notes;
+    for (const QString &note : item.notes)
+        if (!note.trimmed().isEmpty())
+            notes << note.trimmed();
+    if (!notes.isEmpty())
+        text += QStringLiteral(" (") + notes.join(QStringLiteral("; ")) + u')';
+    return text;
+}
+
+QString groupHeading(const QStringList &group)
+{
+    QStringList parts;
+    for (const QString &caption : group)
+        if (const QString text = copyCaption(caption); !text.isEmpty())
+            parts << text;
+    return parts.join(QStringLiteral(" — "));
 }
 } // namespace
 
@@ -83,38 +190,86 @@ QString resultText(Look look, const QString &shown)
     return look == Look::share ? text + u'%' : text;
 }
 
-QString withRange(const QString &value, calc::Picture picture)
+QString pictureNote(calc::Picture picture)
 {
     switch (picture) {
     case calc::Picture::Above:
-        return value + QStringLiteral(" (выше нормы)");
+        return QStringLiteral("выше нормы");
     case calc::Picture::Below:
-        return value + QStringLiteral(" (ниже нормы)");
+        return QStringLiteral("ниже нормы");
     default:
-        return value;
+        return {};
     }
 }
 
-std::optional<CopiedPage> composeCopy(const QStringList &title, const std::vector<CopyItem> &items)
+QString normNote(const QString &normal)
 {
-    // What stays: items with a value, headings with an item under them.
+    QString text = normal.simplified();
+    if (text.isEmpty())
+        return {};
+    const QString word = QStringLiteral("Норма");
+    if (text.startsWith(word, Qt::CaseInsensitive)) {
+        text = text.mid(word.size()).trimmed();
+        if (text.startsWith(u':'))
+            text = text.mid(1).trimmed();
+    }
+    return QStringLiteral("норма: ") + text;
+}
+
+QString pointsNote(long long points, int unit, QChar sep)
+{
+    const int per = unit > 0 ? unit : 1;
+    if (points % per != 0)
+        return generalText(static_cast<double>(points) / per, sep) + QStringLiteral(" балла");
+    const long long whole = points / per;
+    const long long n = std::llabs(whole);
+    QString word = QStringLiteral("баллов");
+    if (n % 100 < 11 || n % 100 > 14) {
+        if (n % 10 == 1)
+            word = QStringLiteral("балл");
+        else if (n % 10 >= 2 && n % 10 <= 4)
+            word = QStringLiteral("балла");
+    }
+    return intText(whole) + u' ' + word;
+}
+
+QString forRecord(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!text[i].isLetterOrNumber()) {
+            out += text[i] == u'\\' ? QChar(u'/') : text[i];
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && text[i].isLetterOrNumber())
+            ++i;
+        out += wordForRecord(text.mid(start, i - start));
+    }
+    return out;
+}
+
+QString copyStamp(const QDateTime &when) { return when.toString(QStringLiteral("dd.MM.yyyy HH:mm")); }
+
+std::optional<CopiedPage> composeCopy(const QStringList &title, const std::vector<CopyItem> &items,
+                                      const QDateTime &when)
+{
+    // What stays: items with a value.
     std::vector<CopyItem> kept;
     bool anyResult = false;
     for (const CopyItem &item : items) {
-        if (item.kind == CopyItem::Kind::Heading) {
-            if (!kept.empty() && kept.back().kind == CopyItem::Kind::Heading)
-                kept.pop_back();
-            kept.push_back({.kind = item.kind, .caption = copyCaption(item.caption)});
-            continue;
-        }
         const QString value = oneLine(item.value);
         if (value.isEmpty())
             continue;
         anyResult = anyResult || item.kind == CopyItem::Kind::Result;
-        kept.push_back({.kind = item.kind, .caption = copyCaption(item.caption), .value = value});
+        CopyItem copy = item;
+        copy.caption = copyCaption(item.caption);
+        copy.value = value;
+        kept.push_back(std::move(copy));
     }
-    if (!kept.empty() && kept.back().kind == CopyItem::Kind::Heading)
-        kept.pop_back();
     if (!anyResult)
         return std::nullopt;
 
@@ -122,20 +277,29 @@ std::optional<CopiedPage> composeCopy(const QStringList &title, const std::vecto
     for (const QString &part : title)
         if (const QString caption = copyCaption(part); !caption.isEmpty())
             parts << caption;
-    const QString heading = parts.join(QStringLiteral(" — "));
+    const QString heading = forRecord(parts.join(QStringLiteral(" — ")));
+    const QString stamp = copyStamp(when);
 
-    QStringList lines{heading};
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") + headingRow(heading);
+    QStringList lines{stamp, heading};
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") + headingRow(stamp) +
+                   headingRow(heading);
+    const QStringList *group = nullptr;
     for (const CopyItem &item : kept) {
-        if (item.kind == CopyItem::Kind::Heading) {
-            lines << item.caption;
-            html += headingRow(item.caption);
-        } else if (item.caption.isEmpty()) {
-            lines << item.value;
-            html += QStringLiteral("<tr>") + cell(item.value, 2) + QStringLiteral("</tr>");
+        if (!group || *group != item.group) {
+            if (const QString text = forRecord(groupHeading(item.group)); !text.isEmpty()) {
+                lines << text;
+                html += headingRow(text);
+            }
+            group = &item.group;
+        }
+        const QString value = forRecord(itemValue(item, item.value));
+        if (item.caption.isEmpty()) {
+            lines << value;
+            html += QStringLiteral("<tr>") + cell(value, 2) + QStringLiteral("</tr>");
         } else {
-            lines << item.caption + QStringLiteral(": ") + item.value;
-            html += QStringLiteral("<tr>") + cell(item.caption) + cell(item.value) + QStringLiteral("</tr>");
+            const QString caption = forRecord(item.caption);
+            lines << caption + QStringLiteral(": ") + value;
+            html += QStringLiteral("<tr>") + cell(caption) + cell(value) + QStringLiteral("</tr>");
         }
     }
     html += QStringLiteral("</table>");

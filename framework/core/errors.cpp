@@ -6,6 +6,11 @@ namespace tes {
 
 AppError::AppError(QString text) : std::runtime_error(text.toStdString()), text_(std::move(text)) {}
 
+bool AppError::saysNotANumber(const QString &text) const
+{
+    return text_ == errtext::notFloat(text) || text_ == errtext::notInteger(text);
+}
+
 namespace errtext {
 QString notInteger(const QString &text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
 QString notFloat(const QString &text) { return QStringLiteral("'%1' is not a valid floating point value").arg(text); }

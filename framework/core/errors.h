@@ -12,8 +12,17 @@ public:
     explicit AppError(QString text);
     const QString &text() const { return text_; }
 
+    // The control (by object name) whose text could not be read as a
+    // number, where the error comes from reading one: the error display
+    // points the user at it. Empty for any other error.
+    const QString &field() const { return field_; }
+    void setField(const QString &name) { field_ = name; }
+    // Whether the error says that `text` is not a number (of either kind).
+    bool saysNotANumber(const QString &text) const;
+
 private:
     QString text_;
+    QString field_;
 };
 
 namespace errtext {

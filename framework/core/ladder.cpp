@@ -4,20 +4,25 @@
 
 namespace tes::kit {
 
+bool AtLeastTicked::operator()(const LadderClick &c) const
+{
+    return std::count_if(boxes.begin(), boxes.end(), [&c](const QString &b) { return c.reading.ticked(b); }) >= count;
+}
+
+bool AllAndAnyTicked::operator()(const LadderClick &c) const
+{
+    auto ticked = [&c](const QString &b) { return c.reading.ticked(b); };
+    return std::all_of(all.begin(), all.end(), ticked) && std::any_of(any.begin(), any.end(), ticked);
+}
+
 std::function<bool(const LadderClick &)> atLeastTicked(int count, QStringList boxes)
 {
-    return [count, boxes](const LadderClick &c) {
-        return std::count_if(boxes.begin(), boxes.end(), [&c](const QString &b) { return c.reading.ticked(b); }) >=
-               count;
-    };
+    return AtLeastTicked{count, std::move(boxes)};
 }
 
 std::function<bool(const LadderClick &)> allAndAnyTicked(QStringList all, QStringList any)
 {
-    return [all, any](const LadderClick &c) {
-        auto ticked = [&c](const QString &b) { return c.reading.ticked(b); };
-        return std::all_of(all.begin(), all.end(), ticked) && std::any_of(any.begin(), any.end(), ticked);
-    };
+    return AllAndAnyTicked{std::move(all), std::move(any)};
 }
 
 bool clickedBoxTicked(const LadderClick &click) { return click.reading.ticked(click.box); }

@@ -29,7 +29,17 @@ struct LadderRule {
     std::function<bool(const LadderClick &)> holds;
 };
 
-// Conditions of rules.
+// Conditions of rules, readable as data (the help writes them out).
+struct AtLeastTicked { // `count` or more of `boxes` ticked
+    int count;
+    QStringList boxes;
+    bool operator()(const LadderClick &click) const;
+};
+struct AllAndAnyTicked { // every box of `all` and one or more of `any` ticked
+    QStringList all;
+    QStringList any;
+    bool operator()(const LadderClick &click) const;
+};
 std::function<bool(const LadderClick &)> atLeastTicked(int count, QStringList boxes);
 std::function<bool(const LadderClick &)> allAndAnyTicked(QStringList all, QStringList any);
 bool clickedBoxTicked(const LadderClick &click);

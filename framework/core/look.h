@@ -64,6 +64,8 @@ enum class Look {
     // Fields the user types into on a dark ground.
     inputOnNavy,
     rateInput,
+    // An input showing what it cannot take (a selector's text that is no item).
+    noSuchItem,
     // Areas.
     navyArea,
     skyPanel,

@@ -187,26 +187,38 @@ std::optional<long long> completeSumRule(const PageReading &reading)
     return reading.sum();
 }
 
-Rule sumOfWorst(std::vector<InputGroup> groups)
+std::optional<long long> WorstOfGroups::operator()(const PageReading &reading) const
 {
-    return [groups = std::move(groups)](const PageReading &reading) -> std::optional<long long> {
-        long long total = 0;
-        for (int i = 0; i < reading.size(); ++i) {
-            const QString &name = reading.input(i).name;
-            const bool grouped = std::any_of(groups.begin(), groups.end(),
-                                             [&name](const InputGroup &g) { return g.inputs.contains(name); });
-            if (!grouped)
-                total += reading.points(i).value_or(0);
-        }
-        for (const InputGroup &group : groups) {
-            std::optional<long long> worst;
-            for (const QString &name : group.inputs)
-                if (const std::optional<long long> points = reading.points(name))
-                    worst = std::max(worst.value_or(*points), *points);
-            total += worst.value_or(0);
-        }
-        return total;
-    };
+    long long total = 0;
+    for (int i = 0; i < reading.size(); ++i) {
+        const QString &name = reading.input(i).name;
+        const bool grouped =
+            std::any_of(groups.begin(), groups.end(), [&name](const InputGroup &g) { return g.inputs.contains(name); });
+        if (!grouped)
+            total += reading.points(i).value_or(0);
+    }
+    for (const InputGroup &group : groups) {
+        std::optional<long long> worst;
+        for (const QString &name : group.inputs)
+            if (const std::optional<long long> points = reading.points(name))
+                worst = std::max(worst.value_or(*points), *points);
+        total += worst.value_or(0);
+    }
+    return total;
+}
+
+Rule sumOfWorst(std::vector<InputGroup> groups) { return WorstOfGroups{std::move(groups)}; }
+
+const std::vector<InputGroup> *worstGroupsOf(const Rule &rule)
+{
+    const auto *worst = rule.target<WorstOfGroups>();
+    return worst ? &worst->groups : nullptr;
+}
+
+bool isRule(const Rule &rule, std::optional<long long> (*function)(const PageReading &))
+{
+    const auto *target = rule.target<std::optional<long long> (*)(const PageReading &)>();
+    return target && *target == function;
 }
 
 QString TotalFormat::text(long long total, QChar sep) const

@@ -45,9 +45,13 @@ enum class InputKind {
     CheckList // a check-list box; each ticked row counts its item's worth
 };
 
-// How wide a selector's open list is: as the toolkit draws it, as wide as
-// its longest item, or as wide as its longest item with each item whole.
-enum class ListFit { asDrawn, items, wholeItems };
+// Whether a selector keeps its prompt, the parameter's name, in view before
+// the chosen item ("Температура: 39-40,9"), in its tooltip and for a screen
+// reader: not at all; whole, the field taking the lines it needs; or in the
+// lines its prompt takes, the name's end giving way to "…" where the item
+// needs the room (the whole name in the tooltip). The items and what they
+// count stay as declared.
+enum class KeepName { no, whole, shortened };
 
 class PageReading;
 
@@ -87,11 +91,11 @@ struct Input {
     int row = -1; // place in the page's input grid; -1: the next free row of `column`
     int column = 0;
     int columnSpan = 1;
-    bool enabled = true;                // at start
-    QString frameCaption = {};          // check box: caption of a framed group around it (its own text is `caption`)
-    bool wrap = false;                  // check box: its text wraps, a run of spaces starting a new line
-    int width = 0;                      // selector: its width in characters (0: as wide as its longest item)
-    ListFit fitList = ListFit::asDrawn; // selector: how wide its open list is
+    bool enabled = true;              // at start
+    QString frameCaption = {};        // check box: caption of a framed group around it (its own text is `caption`)
+    bool wrap = false;                // check box: its text wraps, a run of spaces starting a new line
+    int width = 0;                    // selector: its width in characters (0: as wide as its longest item)
+    KeepName keepName = KeepName::no; // selector: its prompt kept in view after a pick
     // The input counts nothing (no points, no votes) while the page's input
     // of this name shows a choice: a finding measured two ways, the second
     // way taking precedence when it is given.
@@ -184,6 +188,15 @@ struct InputGroup {
 // Example: the kidney scored once, by the worse of creatinine and diuresis:
 //   .rule = sumOfWorst({{.name = "Почки", .inputs = {"ComboBox4", "ComboBox5"}}})
 Rule sumOfWorst(std::vector<InputGroup> groups);
+// That rule, its groups readable (the help lists them).
+struct WorstOfGroups {
+    std::vector<InputGroup> groups;
+    std::optional<long long> operator()(const PageReading &reading) const;
+};
+// The groups of a sumOfWorst rule; null for any other rule.
+const std::vector<InputGroup> *worstGroupsOf(const Rule &rule);
+// Whether the rule is that function (sumRule, completeSumRule, a page's own).
+bool isRule(const Rule &rule, std::optional<long long> (*function)(const PageReading &));
 
 // How a total shows: decimal integer text, the general number text, or
 // fixed P/D, of total / unit; with a text after it. A total of no points
@@ -235,6 +248,8 @@ struct FormulaResult {
     // The page places the label itself (a cell of its input grid): the kit
     // neither makes nor places it.
     bool placedByPage = false;
+    // The formula as the help writes it, in plain notation.
+    QString notation = {};
 };
 
 // What a formula result shows: the value's text and the verdict's grade of

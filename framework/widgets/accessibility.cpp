@@ -447,6 +447,36 @@ QWidget *firstInput(QWidget *container)
     return nullptr;
 }
 
+QWidget *firstControl(QWidget *page)
+{
+    // Laid out as it will show: reading order reads positions.
+    for (QWidget *at = page; at; at = at->parentWidget())
+        if (QLayout *layout = at->layout())
+            layout->activate();
+    QWidget *first = nullptr;
+    for (QWidget *w : controlsOf(page, page)) {
+        if (w->isEnabled() && w->isVisibleTo(page->window()) && isControl(w)) {
+            first = w;
+            break;
+        }
+    }
+    // A tab control of the page (not one inside another) that reads before it.
+    const auto before = [page](QWidget *a, QWidget *b) {
+        const QRect ra = rectOn(page, a), rb = rectOn(page, b);
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    };
+    for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+        QWidget *holder = tabs->parentWidget();
+        while (holder != page && !isTabPage(holder))
+            holder = holder->parentWidget();
+        if (holder != page || !tabs->isVisibleTo(page) || !tabs->currentWidget() || (first && before(first, tabs)))
+            continue;
+        if (QWidget *inner = firstControl(tabs->currentWidget()))
+            first = inner;
+    }
+    return first;
+}
+
 void orderTabsOfPageHolding(QWidget *w)
 {
     for (; w; w = w->parentWidget())

@@ -50,4 +50,10 @@ void orderTabsOfPageHolding(QWidget *w);
 // (null when there is none).
 QWidget *firstInput(QWidget *container);
 
+// The first control Tab reaches on a page, in reading order: a control
+// below it or, where a tab control inside the page reads first, the first
+// control of the page it shows; shown, enabled and taking the focus by Tab
+// (null when the page has none).
+QWidget *firstControl(QWidget *page);
+
 } // namespace tes

@@ -22,8 +22,8 @@ CalcCycle::CalcCycle(QObject *owner, const QString &calcName, const QString &cal
         row_->addWidget(b);
     }
     row_->addStretch();
-    connect(calc_, &QPushButton::clicked, this, [f = std::move(onCalculate)] { runHandler(f); });
-    connect(again_, &QPushButton::clicked, this, [f = std::move(onAgain)] { runHandler(f); });
+    connect(calc_, &QPushButton::clicked, this, [this, f = std::move(onCalculate)] { runHandler(f, calc_); });
+    connect(again_, &QPushButton::clicked, this, [this, f = std::move(onAgain)] { runHandler(f, again_); });
 }
 
 CalcCycle::CalcCycle(QObject *owner, QPushButton *calc, QPushButton *again, std::function<void()> onCalculate,
@@ -32,16 +32,20 @@ CalcCycle::CalcCycle(QObject *owner, QPushButton *calc, QPushButton *again, std:
 {
     again_->setVisible(false);
     connect(calc_, &QPushButton::clicked, this, [this, f = std::move(onCalculate)] {
-        runHandler([&] {
-            f();
-            showAgain();
-        });
+        runHandler(
+            [&] {
+                f();
+                showAgain();
+            },
+            calc_);
     });
     connect(again_, &QPushButton::clicked, this, [this, f = std::move(onAgain)] {
-        runHandler([&] {
-            f();
-            showCalculate();
-        });
+        runHandler(
+            [&] {
+                f();
+                showCalculate();
+            },
+            again_);
     });
 }
 

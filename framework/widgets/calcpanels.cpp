@@ -3,10 +3,14 @@
 #include "framework/widgets/calcrun_widgets.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
+#include "framework/widgets/textlabel.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -15,13 +19,62 @@ namespace tes {
 
 namespace {
 const QSize kResultSize{96, 19};
+
+// A result the keyboard reaches (the focus ring shows where it is), its hint
+// shown as it takes the focus from the keyboard. A tooltip goes at the next
+// key event: after Tab, the hint shows once the key is released.
+class ResultLabel : public TextLabel {
+public:
+    ResultLabel() { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        TextLabel::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason)
+            showHint();
+    }
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !event->isAutoRepeat())
+            showHint();
+        TextLabel::keyReleaseEvent(event);
+    }
+
+private:
+    void showHint()
+    {
+        if (!toolTip().isEmpty())
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+    }
+};
+
+void addPanels(const std::vector<ResultPanel> &panels, const WidgetSurface &shown, const QStringList &group,
+               std::vector<CopyItem> &items)
+{
+    for (const ResultPanel &panel : panels) {
+        const QString value = resultText(Look::panelResult, shown.text(panel.label));
+        if (value.isEmpty())
+            continue;
+        QStringList notes;
+        if (!panel.icon.isEmpty())
+            notes << pictureNote(shown.picture(panel.icon));
+        notes << normNote(panel.normal);
+        items.push_back({.caption = panel.caption, .value = value, .group = group, .unit = panel.unit, .notes = notes});
+    }
+}
 } // namespace
 
-QLabel *makeResultLabel(const QString &name)
+QLabel *makeResultLabel(const QString &name, const QString &hint)
 {
-    QLabel *label = makeLabel(name, QString());
+    auto *label = new ResultLabel;
+    label->setObjectName(name);
     label->setFixedSize(kResultSize);
     applyLook(label, Look::panelResult);
+    if (!hint.isEmpty()) {
+        label->setToolTip(hint);
+        label->setAccessibleDescription(hint);
+    }
     return label;
 }
 
@@ -40,7 +93,8 @@ QWidget *makeResultPanel(const ResultPanel &panel, bool captionAbove)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     QLabel *caption = makeCaptionFor(panel.label, panel.caption);
-    QLabel *result = makeResultLabel(panel.label);
+    QLabel *result = makeResultLabel(panel.label, panel.hint);
+    caption->setBuddy(result); // the caption labels the result for a screen reader
     ImageBox *icon = panel.icon.isEmpty() ? nullptr : new ImageBox(panel.icon);
     if (captionAbove) {
         grid->addWidget(caption, 0, 0, 1, 3);
@@ -83,6 +137,19 @@ QGroupBox *makeResultFrame(const ResultFrame &frame)
         layout->addWidget(makeResultFrame(inner));
     layout->addStretch();
     return box;
+}
+
+std::vector<CopyItem> frameCopy(const ResultFrame &frame, const WidgetSurface &shown, const QStringList &group)
+{
+    std::vector<CopyItem> items;
+    const QStringList inFrame = frame.caption.trimmed().isEmpty() ? group : group + QStringList{frame.caption};
+    addPanels(frame.panels, shown, inFrame, items);
+    addPanels(frame.after, shown, frame.heading.isEmpty() ? inFrame : inFrame + QStringList{frame.heading}, items);
+    for (const ResultFrame &inner : frame.inner) {
+        const std::vector<CopyItem> more = frameCopy(inner, shown, inFrame);
+        items.insert(items.end(), more.begin(), more.end());
+    }
+    return items;
 }
 
 } // namespace tes

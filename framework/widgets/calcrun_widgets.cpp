@@ -166,4 +166,12 @@ void WidgetSurface::clearChoice(const QString &name)
 
 void WidgetSurface::setHint(const QString &name, const QString &hint) { widget(name)->setToolTip(hint); }
 
+calc::Picture WidgetSurface::picture(const QString &icon) const
+{
+    auto *box = qobject_cast<ImageBox *>(widget(icon));
+    if (!box)
+        fault("the calculation reads a picture from a control that is no image", icon);
+    return box->meaning();
+}
+
 } // namespace tes

@@ -73,6 +73,8 @@ public:
 
     // The tool-tip hint of a control (found once, as every control).
     void setHint(const QString &name, const QString &hint);
+    // What the picture of an icon says of its value.
+    calc::Picture picture(const QString &icon) const;
 
 private:
     QWidget *widget(const QString &name) const;

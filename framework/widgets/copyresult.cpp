@@ -40,6 +40,21 @@ QString nothingToCopy() { return QStringLiteral("Нет результата д�
 QString copied() { return QStringLiteral("Результат скопирован"); }
 QString menuText() { return QStringLiteral("Копировать результат"); }
 
+// A page's declared copy, kept as a child of the page.
+class DeclaredCopy : public QObject {
+public:
+    DeclaredCopy(QWidget *page, CopySource source) : QObject(page), source(std::move(source)) {}
+    CopySource source;
+};
+
+const DeclaredCopy *declaredOf(const QWidget *w)
+{
+    for (const QObject *child : w->children())
+        if (const auto *declared = dynamic_cast<const DeclaredCopy *>(child))
+            return declared;
+    return nullptr;
+}
+
 // ---- what a control is -------------------------------------------------------
 
 std::optional<Look> lookOf(const QWidget *w)
@@ -155,7 +170,7 @@ QString tabCaption(const QWidget *page)
     return tabs ? tabs->tabText(tabs->indexOf(const_cast<QWidget *>(page))) : QString();
 }
 
-void readResult(QWidget *w, const QWidget *page, std::vector<CopyItem> &items)
+void readResult(QWidget *w, const QWidget *page, const QStringList &group, std::vector<CopyItem> &items)
 {
     const Look look = *lookOf(w);
     const QString caption = captionOf(w, page);
@@ -163,7 +178,7 @@ void readResult(QWidget *w, const QWidget *page, std::vector<CopyItem> &items)
         QString first = caption;
         for (const QString &line : box->toPlainText().split(u'\n')) {
             if (QString text = resultText(look, line); !text.isEmpty()) {
-                items.push_back({.kind = Kind::Result, .caption = first, .value = text});
+                items.push_back({.kind = Kind::Result, .caption = first, .value = text, .group = group});
                 first.clear();
             }
         }
@@ -177,62 +192,76 @@ void readResult(QWidget *w, const QWidget *page, std::vector<CopyItem> &items)
     if (text.isEmpty())
         return;
     // A calculator value's icon beside it says where it lies against its norm.
+    QStringList notes;
     for (const ImageBox *icon : w->parentWidget()->findChildren<ImageBox *>(Qt::FindDirectChildrenOnly))
-        text = withRange(text, icon->meaning());
-    items.push_back({.kind = Kind::Result, .caption = caption, .value = text});
+        notes << pictureNote(icon->meaning());
+    items.push_back({.kind = Kind::Result, .caption = caption, .value = text, .group = group, .notes = notes});
 }
 
-void readControls(QWidget *area, const QWidget *page, std::vector<CopyItem> &items);
+void readControls(QWidget *area, const QWidget *page, const QStringList &group, std::vector<CopyItem> &items);
 
-void readControl(QWidget *w, const QWidget *page, std::vector<CopyItem> &items)
+void readControl(QWidget *w, const QWidget *page, const QStringList &group, std::vector<CopyItem> &items)
 {
     if (w->isWindow() || !w->isVisibleTo(const_cast<QWidget *>(page)))
         return;
-    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            items.push_back({.kind = Kind::Heading, .caption = tabs->tabText(i)});
-            readControls(tabs->widget(i), tabs->widget(i), items);
+    if (const DeclaredCopy *declared = declaredOf(w)) {
+        for (CopyItem item : declared->source()) {
+            item.group = group + item.group;
+            items.push_back(std::move(item));
         }
         return;
     }
+    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            readControls(tabs->widget(i), tabs->widget(i), group + QStringList{tabs->tabText(i)}, items);
+        return;
+    }
     if (isResult(w))
-        return readResult(w, page, items);
+        return readResult(w, page, group, items);
     const bool input = w->isEnabled();
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         if (input && combo->currentIndex() >= 0 && combo->currentText() == combo->itemText(combo->currentIndex()))
-            items.push_back({.kind = Kind::Input, .caption = captionOf(w, page), .value = combo->currentText()});
+            items.push_back(
+                {.kind = Kind::Input, .caption = captionOf(w, page), .value = combo->currentText(), .group = group});
         return;
     }
     if (auto *radio = qobject_cast<QRadioButton *>(w)) {
         if (input && radio->isChecked())
-            items.push_back({.kind = Kind::Input, .caption = frameTitle(w, page, false), .value = seen(radio->text())});
+            items.push_back({.kind = Kind::Input,
+                             .caption = frameTitle(w, page, false),
+                             .value = seen(radio->text()),
+                             .group = group});
         return;
     }
     if (auto *box = qobject_cast<QCheckBox *>(w)) {
         if (input && box->isChecked())
-            items.push_back({.kind = Kind::Input, .value = seen(box->text())});
+            items.push_back({.kind = Kind::Input, .value = copyCaption(seen(box->text())), .group = group});
         return;
     }
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         const QString text = field->text();
         if (input && !inSelector(w) && text != w->property(kPromptProperty).toString())
-            items.push_back({.kind = Kind::Input, .caption = captionOf(w, page), .value = text});
+            items.push_back({.kind = Kind::Input, .caption = captionOf(w, page), .value = text, .group = group});
         return;
     }
     if (auto *list = qobject_cast<QListWidget *>(w)) {
         for (int r = 0; input && r < list->count(); ++r)
             if ((list->item(r)->flags() & Qt::ItemIsUserCheckable) && list->item(r)->checkState() == Qt::Checked)
-                items.push_back({.kind = Kind::Input, .value = seen(list->item(r)->text())});
+                items.push_back({.kind = Kind::Input, .value = seen(list->item(r)->text()), .group = group});
         return;
     }
-    readControls(w, page, items);
+    // A frame around several values heads them.
+    if (const auto *frame = qobject_cast<const QGroupBox *>(w))
+        if (const QString title = seen(frame->title()); !title.isEmpty() && valuesBelow(frame) > 1)
+            return readControls(w, page, group + QStringList{title}, items);
+    readControls(w, page, group, items);
 }
 
-void readControls(QWidget *area, const QWidget *page, std::vector<CopyItem> &items)
+void readControls(QWidget *area, const QWidget *page, const QStringList &group, std::vector<CopyItem> &items)
 {
     for (QObject *child : area->children())
         if (auto *w = qobject_cast<QWidget *>(child))
-            readControl(w, page, items);
+            readControl(w, page, group, items);
 }
 
 // ---- the clipboard, the keys and the menu -------------------------------------
@@ -312,11 +341,7 @@ private:
 
 } // namespace
 
-void declarePrompt(QWidget *control, const QString &prompt)
-{
-    if (!prompt.isEmpty())
-        control->setProperty(kPromptProperty, prompt);
-}
+void declarePrompt(QWidget *control, const QString &prompt) { control->setProperty(kPromptProperty, prompt); }
 
 QWidget *currentPage(QWidget *screen)
 {
@@ -330,10 +355,14 @@ QWidget *currentPage(QWidget *screen)
     return nullptr;
 }
 
+void declareCopy(QWidget *page, CopySource source) { new DeclaredCopy(page, std::move(source)); }
+
 std::vector<CopyItem> pageItems(QWidget *page)
 {
+    if (const DeclaredCopy *declared = declaredOf(page))
+        return declared->source();
     std::vector<CopyItem> items;
-    readControls(page, page, items);
+    readControls(page, page, {}, items);
     return items;
 }
 
@@ -342,7 +371,7 @@ std::optional<CopiedPage> copiedPage(QWidget *screen)
     QWidget *page = currentPage(screen);
     if (!page)
         return std::nullopt;
-    return composeCopy({screen->windowTitle(), tabCaption(page)}, pageItems(page));
+    return composeCopy({screen->windowTitle(), tabCaption(page)}, pageItems(page), QDateTime::currentDateTime());
 }
 
 void installCopyResult(QWidget *screen)

@@ -1,10 +1,13 @@
 #include "framework/widgets/formpage.h"
 
+#include "framework/widgets/accessibility.h"
 #include "framework/widgets/calcclick.h"
 #include "framework/widgets/calccycle.h"
 #include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/looks.h"
+#include "framework/widgets/pagecopy.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/shape.h"
 #include "framework/widgets/style.h"
@@ -87,9 +90,13 @@ Action cycle(QString calc, QString again, Run run, QString area)
             .area = std::move(area)};
 }
 
-Action button(QString name, QString text, Run run, QSize minimumSize)
+Action button(QString name, QString text, Run run, QSize minimumSize, QString area)
 {
-    return {.button = std::move(name), .text = std::move(text), .run = std::move(run), .minimumSize = minimumSize};
+    return {.button = std::move(name),
+            .text = std::move(text),
+            .run = std::move(run),
+            .minimumSize = minimumSize,
+            .area = std::move(area)};
 }
 
 Place cycleRow(const QString &calc, const QString &again)
@@ -163,7 +170,10 @@ public:
             bind(action);
         for (const calc::Reaction &reaction : form_.reactions)
             bind(reaction);
+        declareCopy(page, [this] { return copyItems(); });
     }
+
+    const FormPage &form() const { return form_; }
 
 private:
     // What the calculation engine reads and writes: the page's own controls.
@@ -313,33 +323,39 @@ private:
         return b;
     }
 
+    // The parts of the tree an action works on (its area; none: the page's).
+    std::vector<QString> areaOf(const Action &action) const
+    {
+        if (action.area.isEmpty())
+            return partsOf(form_.tree);
+        if (const Place *node = nodeNamed(form_.tree, action.area))
+            return partsOf(*node);
+        fault("an action names an area the tree does not hold", action.area);
+    }
+
     void bind(const Action &action)
     {
         QPushButton *calc = buttons_.at(action.button);
-        const Run &run = action.run;
+        std::vector<QString> area = areaOf(action);
         if (action.again.isEmpty()) {
-            connect(calc, &QPushButton::clicked, this, [this, &run] {
-                runHandler([&] {
-                    Surface surface(*this);
-                    run(surface);
-                });
+            connect(calc, &QPushButton::clicked, this, [this, &action, calc] {
+                lastRun_ = &action;
+                runHandler(
+                    [&] {
+                        Surface surface(*this);
+                        action.run(surface);
+                    },
+                    calc);
             });
             return;
-        }
-        std::vector<QString> area;
-        if (action.area.isEmpty()) {
-            area = partsOf(form_.tree);
-        } else if (const Place *node = nodeNamed(form_.tree, action.area)) {
-            area = partsOf(*node);
-        } else {
-            fault("a cycle names an area the tree does not hold", action.area);
         }
         std::erase_if(area, [this](const QString &name) { return !controls_.contains(name); });
         new CalcCycle(
             this, calc, buttons_.at(action.again),
-            [this, &run, area] {
+            [this, &action, area] {
+                lastRun_ = &action;
                 Surface surface(*this);
-                run(surface);
+                action.run(surface);
                 for (const QString &name : area) {
                     if (kinds_.at(name) == Control::Kind::ResultCaption)
                         controls_.at(name)->show();
@@ -412,7 +428,161 @@ private:
         });
     }
 
+    // ---- the copy -----------------------------------------------------------
+
+    static bool holdsResult(Control::Kind kind)
+    {
+        return kind == Control::Kind::Output || kind == Control::Kind::Result || kind == Control::Kind::Lines;
+    }
+
+    // What the control `c` shows, as copied (nothing while it shows its prompt).
+    void read(const Control &c, const PlacedValue &placed, std::vector<CopyItem> &items) const
+    {
+        QWidget *w = controls_.at(c.name);
+        const QString caption = c.text.trimmed().isEmpty() ? placed.caption : c.text;
+        const Look look = c.look.value_or(Look::result);
+        const auto input = [&](const QString &caption, const QString &value) {
+            if (w->isEnabled())
+                items.push_back(
+                    {.kind = CopyItem::Kind::Input, .caption = caption, .value = value, .group = placed.group});
+        };
+        const auto result = [&](const QString &caption, const QString &value) {
+            items.push_back({.caption = caption, .value = resultText(look, value), .group = placed.group});
+        };
+        switch (c.kind) {
+        case Control::Kind::Input:
+            if (const QString text = static_cast<QLineEdit *>(w)->text(); text != c.text)
+                input(caption, text);
+            break;
+        case Control::Kind::Selector:
+            if (const int at = static_cast<Selector *>(w)->position(); at >= 0 && at < c.items.size())
+                input(caption, c.items[at]);
+            break;
+        case Control::Kind::Radios: {
+            const std::vector<QRadioButton *> &buttons = radioItems_.at(c.name);
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i]->isChecked())
+                    input(caption, c.items[static_cast<int>(i)]);
+            break;
+        }
+        case Control::Kind::Check:
+            if (static_cast<QCheckBox *>(w)->isChecked())
+                input({}, copyCaption(c.text));
+            break;
+        case Control::Kind::Output:
+            result(placed.caption, static_cast<QLineEdit *>(w)->text());
+            break;
+        case Control::Kind::Result:
+            result(placed.caption, textAsSeen(static_cast<QLabel *>(w)->text(), false));
+            break;
+        case Control::Kind::Lines: {
+            QString first = placed.caption;
+            for (const QString &line : static_cast<QPlainTextEdit *>(w)->toPlainText().split(u'\n')) {
+                if (resultText(look, line).isEmpty())
+                    continue;
+                result(first, line);
+                first.clear();
+            }
+            break;
+        }
+        case Control::Kind::ResultCaption:
+        case Control::Kind::Heading:
+        case Control::Kind::Label:
+            break;
+        }
+    }
+
+    // The page as copied, in the order of its tree. Where actions work on
+    // areas of the page, an area is copied when it shows a result, or when
+    // its action ran last; results outside every area (a text box several
+    // actions write) are the last action's and follow its area.
+    std::vector<CopyItem> copyItems() const
+    {
+        const PartRoles roles{
+            .isValue =
+                [this](const QString &name) {
+                    const auto kind = kinds_.find(name);
+                    return kind != kinds_.end() && kind->second != Control::Kind::ResultCaption &&
+                           kind->second != Control::Kind::Heading && kind->second != Control::Kind::Label;
+                },
+            .captionOf =
+                [this](const QString &name) {
+                    const auto kind = kinds_.find(name);
+                    if (kind == kinds_.end() || controls_.at(name)->isHidden() ||
+                        (kind->second != Control::Kind::ResultCaption && kind->second != Control::Kind::Label))
+                        return QString();
+                    return declared(name).text;
+                },
+        };
+        // Each action's area.
+        std::vector<const Action *> actions;
+        std::vector<std::vector<QString>> areas;
+        for (const Action &action : form_.actions)
+            if (!action.area.isEmpty()) {
+                actions.push_back(&action);
+                areas.push_back(areaOf(action));
+            }
+        const auto areaHolding = [&](const QString &name) {
+            for (std::size_t a = 0; a < areas.size(); ++a)
+                if (std::find(areas[a].begin(), areas[a].end(), name) != areas[a].end())
+                    return static_cast<int>(a);
+            return -1;
+        };
+        const int last = static_cast<int>(std::find(actions.begin(), actions.end(), lastRun_) - actions.begin());
+        const bool lastHasArea = last < static_cast<int>(actions.size());
+
+        struct Entry {
+            int area;
+            CopyItem item;
+        };
+        std::vector<Entry> entries;
+        std::vector<bool> shows(areas.size(), false);
+        QStringList lastGroup;
+        bool lastGroupKnown = false;
+        for (const PlacedValue &placed : placedValues(form_.tree, roles)) {
+            const int area = areaHolding(placed.name);
+            if (lastHasArea && area == last && !lastGroupKnown) {
+                lastGroup = placed.group;
+                lastGroupKnown = true;
+            }
+            std::vector<CopyItem> items;
+            const Control &c = declared(placed.name);
+            read(c, placed, items);
+            for (CopyItem &item : items) {
+                if (area >= 0 && holdsResult(c.kind) && !item.value.trimmed().isEmpty())
+                    shows[static_cast<std::size_t>(area)] = true;
+                entries.push_back({area, std::move(item)});
+            }
+        }
+        if (lastHasArea)
+            shows[static_cast<std::size_t>(last)] = true;
+
+        std::vector<CopyItem> copied;
+        std::vector<CopyItem> ofLast; // results outside every area
+        std::size_t after = 0;        // where they go: after the last action's area
+        bool placedLast = false;
+        for (Entry &entry : entries) {
+            if (entry.area < 0 && lastHasArea && entry.item.kind == CopyItem::Kind::Result) {
+                entry.item.group = lastGroup + entry.item.group;
+                ofLast.push_back(std::move(entry.item));
+                continue;
+            }
+            if (entry.area >= 0 && !shows[static_cast<std::size_t>(entry.area)])
+                continue;
+            copied.push_back(std::move(entry.item));
+            if (entry.area == last) {
+                after = copied.size();
+                placedLast = true;
+            }
+        }
+        if (!placedLast)
+            after = copied.size();
+        copied.insert(copied.begin() + static_cast<std::ptrdiff_t>(after), ofLast.begin(), ofLast.end());
+        return copied;
+    }
+
     FormPage form_;
+    const Action *lastRun_ = nullptr;       // the action whose button was pressed last
     std::map<QString, QWidget *> controls_; // what the engine reads and writes
     std::map<QString, QWidget *> placed_;   // what the tree places (a panel for a box on one)
     std::map<QString, QPushButton *> buttons_;
@@ -425,6 +595,15 @@ private:
 void buildFormPage(SectionScreen &screen, QWidget *page, FormPage form)
 {
     new FormBinder(screen, page, std::move(form));
+}
+
+std::vector<const FormPage *> formsIn(const QWidget *root)
+{
+    std::vector<const FormPage *> forms;
+    for (const QObject *o : root->findChildren<QObject *>())
+        if (const auto *binder = dynamic_cast<const FormBinder *>(o))
+            forms.push_back(&binder->form());
+    return forms;
 }
 
 } // namespace tes::kit

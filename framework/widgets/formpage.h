@@ -18,6 +18,12 @@
 //   - A reaction: choosing an item of a selector fills fields with the texts
 //     of that item's row of a table.
 //
+// A copy of the page (framework/widgets/copyresult.h) reads its controls in
+// the tree's order, captioned and grouped by the tree (pagecopy.h); where
+// actions name areas, it shows an area only when that area shows a result
+// or its action ran last, and a text box outside every area with the last
+// action's area.
+//
 // Example: a field with its prompt, a result and their cycle.
 //   using namespace tes::kit;
 //   FormPage page{
@@ -95,12 +101,15 @@ struct Action {
     QSize minimumSize = {120, 32};
     QString again = {}; // a cycle's Again button (empty: a single button)
     QString againText = QStringLiteral("Еще раз!");
-    QString area = {}; // a cycle: the frame of the tree Again resets (empty: the whole page)
+    // The part of the tree the action works on (empty: the whole page): the
+    // frame a cycle's Again resets; a copy of the page shows an area only
+    // when it shows a result or its action ran last.
+    QString area = {};
 };
 // A Calculate/Again cycle ("Расчет" / "Еще раз!") over `area`.
 Action cycle(QString calc, QString again, Run run, QString area = {});
-// One button.
-Action button(QString name, QString text, Run run, QSize minimumSize = {120, 32});
+// One button (working on `area`, see Action).
+Action button(QString name, QString text, Run run, QSize minimumSize = {120, 32}, QString area = {});
 // Where a cycle's buttons sit: both centred in a row, one shown at a time.
 Place cycleRow(const QString &calc, const QString &again);
 
@@ -119,5 +128,8 @@ Place framed(const QString &name, const QString &caption);
 // does not place, or a name the tables do not declare, is a fault of the
 // tables (std::logic_error).
 void buildFormPage(SectionScreen &screen, QWidget *page, FormPage form);
+
+// The forms of the pages built below `root`, as they were declared.
+std::vector<const FormPage *> formsIn(const QWidget *root);
 
 } // namespace tes::kit

@@ -1,5 +1,6 @@
 #include "framework/widgets/hoverlist.h"
 
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/screen.h"
 #include "framework/widgets/style.h"
 #include "framework/widgets/textbox.h"
@@ -37,11 +38,13 @@ void HoverLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 void HoverLabel::focusInEvent(QFocusEvent *event)
 {
     TextLabel::focusInEvent(event);
-    // Only the user's keys show the item: the focus coming back with its
-    // window (reopened, or active again) leaves the boxes as they were.
+    // Only the user's keys show the item (Tab, Shift+Tab, the arrow keys):
+    // the focus coming back with its window (reopened, or active again) or
+    // moved onto the page a click on its tab shows leaves the boxes as they
+    // were.
     const Qt::FocusReason reason = event->reason();
     if (hasFocus() &&
-        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason))
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
         emit entered();
 }
 
@@ -84,7 +87,7 @@ void HoverItems::addItem(const QString &name, const QString &caption, const QStr
     connect(label, &HoverLabel::stepped, this, [this, i](int by) {
         const int next = i + by;
         if (next >= 0 && next < static_cast<int>(labels_.size()))
-            labels_[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+            labels_[static_cast<std::size_t>(next)]->setFocus(Qt::ShortcutFocusReason);
     });
     labels_.push_back(label);
 }
@@ -144,9 +147,13 @@ QString HoverList::shownText(const HoverItem &item) const
 
 void HoverList::show(int item)
 {
-    for (const HoverBlock &b : def_.items[static_cast<std::size_t>(item)].blocks)
-        showBlock(boxes_[static_cast<std::size_t>(b.box)], def_.store, b.first, b.count,
-                  def_.windows[static_cast<std::size_t>(b.box)]);
+    const HoverItem &shown = def_.items[static_cast<std::size_t>(item)];
+    for (const HoverBlock &b : shown.blocks) {
+        QPlainTextEdit *box = boxes_[static_cast<std::size_t>(b.box)];
+        showBlock(box, def_.store, b.first, b.count, def_.windows[static_cast<std::size_t>(b.box)]);
+        // A copy names the item the box shows, once, on the first box.
+        declarePrompt(box, &b == &shown.blocks.front() ? shown.caption : QString());
+    }
 }
 
 void HoverList::clear()

@@ -42,6 +42,9 @@ public:
     LadderPage(SectionScreen &screen, QWidget *host, LadderDef ladder, QLabel *stageLabel);
 
     int reached() const { return reached_; }
+    const LadderDef &def() const { return ladder_; }
+    // The page of its boxes.
+    const Page *page() const { return page_; }
 
 private:
     void clicked(const QString &box);

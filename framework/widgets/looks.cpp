@@ -21,6 +21,9 @@ const QColor kWhite{Qt::white};
 const QColor kYellow{Qt::yellow};
 // Red on black or navy, light enough to read (contrast above 5:1 on both).
 const QColor kRedOnDark{255, 96, 96};
+// An input's text it cannot take: dark red on pale red (contrast 6.8:1).
+const QColor kErrorText{160, 0, 0};
+const QColor kErrorGround{255, 224, 224};
 
 const std::vector<LookRow> kTable = {
     {Look::pageHeading, "pageHeading", kMaroon, {}, 19, kBold},
@@ -71,7 +74,10 @@ const std::vector<LookRow> kTable = {
     {Look::descriptionOnWhite, "descriptionOnWhite", kNavy, kWhite, 11, kBold},
     {Look::readingOnWhite, "readingOnWhite", kNavy, kWhite, 0, kBold},
     {Look::inputOnNavy, "inputOnNavy", kYellow, kNavy, 0, kBold},
-    {Look::rateInput, "rateInput", kRedOnDark, kNavy},
+    // Bold and large as the fields on navy the program writes: thin red
+    // strokes on navy blur to a dull purple.
+    {Look::rateInput, "rateInput", kRedOnDark, kNavy, 16, kBold},
+    {Look::noSuchItem, "noSuchItem", kErrorText, kErrorGround},
     {Look::navyArea, "navyArea", {}, kNavy},
     {Look::skyPanel, "skyPanel", {}, kSkyBlue},
 };
@@ -110,6 +116,13 @@ void applyLook(QWidget *widget, Look look)
     if (row.alignment != Qt::Alignment())
         if (auto *label = qobject_cast<QLabel *>(widget))
             label->setAlignment(row.alignment);
+}
+
+void dropLook(QWidget *widget)
+{
+    widget->setProperty(kRoleProperty, QVariant());
+    widget->setPalette(QPalette());
+    widget->setAutoFillBackground(false);
 }
 
 void applyHintLook()

@@ -35,6 +35,9 @@ const LookRow &lookRow(Look look);
 const LookRow *lookNamed(const QString &name);
 
 void applyLook(QWidget *widget, Look look);
+// Takes a look off again: the control shows the colours it inherits, as a
+// control that never had a look of its own (an input's error look gone).
+void dropLook(QWidget *widget);
 
 // Hints (tool tips) on white, for the whole application.
 void applyHintLook();

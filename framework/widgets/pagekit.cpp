@@ -153,9 +153,10 @@ void Page::build(QWidget *host)
 
     if (!def_.resultLabel.isEmpty()) {
         result_ = makeResultLabel(def_.resultLabel, def_.resultStart, def_.resultLook);
-        // As wide as the widest conclusion it can write, from the start: the
-        // box keeps its width whatever it shows, or when it is emptied.
-        int widest = 300;
+        // As wide as the widest text it can show (its text at start, each
+        // conclusion), from the start: the box keeps its width whatever it
+        // shows, or when it is emptied.
+        int widest = std::max(300, result_->sizeHint().width());
         for (const Conclusion &c : def_.conclusions)
             widest = std::max(widest, result_->fontMetrics().horizontalAdvance(c.text) + 2 * result_->margin() + 8);
         result_->setMinimumWidth(std::min(widest, kWidestResult));
@@ -191,7 +192,7 @@ void Page::build(QWidget *host)
     if (!def_.resetName.isEmpty()) {
         QPushButton *reset = makeButton(def_.resetName, def_.resetText);
         reset->setMinimumSize(100, 32);
-        connect(reset, &QPushButton::clicked, this, [this] { runHandler([this] { this->reset(); }); });
+        connect(reset, &QPushButton::clicked, this, [this, reset] { runHandler([this] { this->reset(); }, reset); });
         controls_[def_.resetName] = reset;
     }
 
@@ -219,6 +220,7 @@ void Page::build(QWidget *host)
         }
         rows->setColumnStretch(1, 1);
         parts[def_.percentGroup] = panel;
+        controls_[def_.percentGroup] = panel;
     }
 
     for (const Block &block : def_.blocks)
@@ -243,6 +245,7 @@ void Page::build(QWidget *host)
             throw std::logic_error("a reaction listens to a control that is not a selector: " +
                                    reaction.choice.toStdString());
     updateEnabled();
+    declareCopy(host, [this] { return copyItems(); });
 }
 
 QLabel *Page::makeResultLabel(const QString &name, const QString &start, Look look)
@@ -262,8 +265,8 @@ QWidget *Page::makeInput(const Input &input)
         auto *selector = makeSelector(screen_, input.name, itemTexts(input.items), input.prompt, input.hint, owner);
         if (input.width > 0)
             selector->setContentsLength(input.width);
-        if (input.fitList != ListFit::asDrawn)
-            selector->fitListToItems(input.fitList == ListFit::wholeItems);
+        if (input.keepName != KeepName::no)
+            selector->keepName(input.keepName == KeepName::shortened);
         connect(selector, &Selector::choiceChanged, this, [this, name = input.name] { onInputChanged(name); });
         control = selector;
         break;
@@ -379,12 +382,30 @@ void Page::react(const QString &choice)
 
 void Page::calculate()
 {
-    checkFields();
-    // Every formula before anything changes: one that raises leaves the page
-    // as it was.
-    const std::vector<FormulaShown> formulas = evaluateFormulas();
-    for (Phase phase : phases_)
-        runPhase(phase, formulas);
+    try {
+        checkFields();
+        // Every formula before anything changes: one that raises leaves the
+        // page as it was.
+        const std::vector<FormulaShown> formulas = evaluateFormulas();
+        for (Phase phase : phases_)
+            runPhase(phase, formulas);
+    } catch (AppError &error) {
+        nameField(error);
+        throw;
+    }
+}
+
+void Page::nameField(AppError &error) const
+{
+    if (!error.field().isEmpty())
+        return;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const Input &input = def_.inputs[i];
+        if (input.kind == InputKind::Field && error.saysNotANumber(controlText(inputs_[i], input.name))) {
+            error.setField(input.name);
+            return;
+        }
+    }
 }
 
 void Page::runPhase(Phase phase, const std::vector<FormulaShown> &formulas)
@@ -573,10 +594,17 @@ void Page::onInputChanged(const QString &input)
     if (resetting_)
         return;
     runHandler([this, &input] {
-        if (def_.live)
-            refresh();
-        updateEnabled();
-        react(input);
+        try {
+            if (def_.live)
+                refresh();
+            updateEnabled();
+            react(input);
+        } catch (AppError &error) {
+            // The user is at the input that changed, maybe typing: the
+            // focus stays where it is.
+            error.setField(QString());
+            throw;
+        }
         emit changed();
     });
 }

@@ -34,6 +34,7 @@
 //       .calcName = "BitBtn1", .againName = "BitBtn2"};
 //   auto *page = new Page(screen, host, std::move(d));
 
+#include "framework/core/copytext.h"
 #include "framework/core/pagemodel.h"
 #include "framework/core/reaction.h"
 #include "framework/widgets/arrange.h"
@@ -161,6 +162,9 @@ struct PageDef {
     // does not apply).
     QStringList mends = {};
     QStringList notes = {};
+    // How the total is formed, in words, where the rule is the page's own
+    // (the help describes the kit's rules itself).
+    QString totalRule = {};
 };
 
 // The phases of Calculate a page runs: kTallyPhases with conclusions, else
@@ -190,6 +194,11 @@ public:
 
     // What the page's inputs show now.
     PageReading reading() const;
+    // What the page shows, as copied (framework/widgets/copyresult.h): in
+    // the order of its arrangement, each input with its value (on a score,
+    // a chosen item with its points) and each result that shows something,
+    // with their declared captions, grouped as the arrangement frames them.
+    std::vector<CopyItem> copyItems() const;
     std::vector<double> counters() const;
     std::optional<long long> total() const;
 
@@ -232,6 +241,8 @@ private:
     void updateEnabled();     // the inputs enabled while their condition holds
     void react(const QString &choice);
     void onInputChanged(const QString &input);
+    // An error saying a text is not a number names the field that shows it.
+    void nameField(AppError &error) const;
 
     SectionScreen &screen_;
     PageDef def_;

@@ -7,9 +7,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tes {
 
@@ -20,6 +24,7 @@ SectionScreen::SectionScreen(const QString &objectName, const QString &caption, 
 {
     setObjectName(objectName);
     setWindowTitle(caption);
+    clientSize_ = clientSize;
     setFixedSize(clientSize);
     setModal(true);
 
@@ -92,10 +97,17 @@ QWidget *SectionScreen::addPage(QTabWidget *group, const QString &objectName, co
     return page;
 }
 
-QPushButton *SectionScreen::addSideButton(const QString &objectName, const QString &caption)
+QPushButton *SectionScreen::addSideButton(const QString &objectName, const QString &caption, QTabWidget *group)
 {
     Q_ASSERT(panel_);
     auto *button = new QPushButton(caption, panel_);
+    if (group) {
+        // Pressed while its group shows; a press shows its group again.
+        button->setCheckable(true);
+        button->setChecked(group->isVisibleTo(this));
+        sideButtons_.emplace_back(button, group);
+        connect(button, &QPushButton::clicked, this, [this, group] { showGroup(group); });
+    }
     button->setObjectName(objectName);
     button->setFixedSize(89, 81);
     // A caption wider than the square button gets a smaller font, so that it
@@ -130,6 +142,42 @@ void SectionScreen::showGroup(QTabWidget *group)
 {
     for (QTabWidget *g : groups_)
         g->setVisible(g == group);
+    for (auto &[button, shows] : sideButtons_)
+        button->setChecked(shows == group);
+}
+
+void SectionScreen::fitInto(QSize room)
+{
+    if (!scroll_ && clientSize_.height() <= room.height())
+        return;
+    if (!scroll_) {
+        // The panel and the page groups move, unchanged, into a body of the
+        // window's own size inside the scroll area.
+        auto *body = new QWidget;
+        body->setFixedSize(clientSize_);
+        auto *row = new QHBoxLayout(body);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        for (QWidget *part : {panel_, groupHost_})
+            if (part) {
+                row->addWidget(part, part == groupHost_ ? 1 : 0);
+                part->show();
+            }
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName(QStringLiteral("windowScroll"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setWidget(body);
+        layout()->addWidget(scroll_);
+    }
+    // A scroll bar takes room from the other side.
+    const int barWidth = scroll_->verticalScrollBar()->sizeHint().width();
+    const int barHeight = scroll_->horizontalScrollBar()->sizeHint().height();
+    bool down = clientSize_.height() > room.height();
+    const bool across = clientSize_.width() + (down ? barWidth : 0) > room.width();
+    down = down || (across && clientSize_.height() + barHeight > room.height());
+    setFixedSize(std::min(clientSize_.width() + (down ? barWidth : 0), room.width()),
+                 std::min(clientSize_.height() + (across ? barHeight : 0), room.height()));
 }
 
 void SectionScreen::addHint(QWidget *control, const QString &hint)

@@ -9,6 +9,7 @@
 
 class QGridLayout;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -31,8 +32,9 @@ public:
     // A tab page of a group, named `TabSheetN`; returns the page to fill.
     QWidget *addPage(QTabWidget *group, const QString &objectName, const QString &caption);
     // A side button in the left panel; its handler shows a group (showGroup)
-    // or opens another screen.
-    QPushButton *addSideButton(const QString &objectName, const QString &caption);
+    // or opens another screen. A button that shows `group` looks pressed
+    // while its group is the one shown.
+    QPushButton *addSideButton(const QString &objectName, const QString &caption, QTabWidget *group = nullptr);
 
     // Every side button's caption in one font size: the smallest any of them
     // needs to be read whole.
@@ -41,8 +43,17 @@ public:
     // The area that holds the page groups, where the screen names it.
     void nameGroupArea(const QString &objectName);
 
-    // Side button press: its group visible, every other group hidden, in order.
+    // Side button press: its group visible, every other group hidden, in order;
+    // the group's side button pressed, every other one raised.
     void showGroup(QTabWidget *group);
+
+    // The window's own size, its client area as declared.
+    QSize clientSize() const { return clientSize_; }
+    // Fits the window into `room` (the desktop's free area less the window's
+    // frame): a window taller than the room shows its client area, whole and
+    // at its own size, in a scroll area as large as the room allows; one that
+    // fits keeps its own size. The window manager never cuts it off.
+    void fitInto(QSize room);
 
     // The screen's hint display: hints are given to their controls only once
     // it is on, and nothing switches it off again.
@@ -56,11 +67,14 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    QSize clientSize_;
+    QScrollArea *scroll_ = nullptr; // made when the window first needs it
     QWidget *panel_ = nullptr;
     QVBoxLayout *panelLayout_ = nullptr;
     QWidget *groupHost_ = nullptr;
     QGridLayout *groupArea_ = nullptr;
     std::vector<QTabWidget *> groups_;
+    std::vector<std::pair<QPushButton *, QTabWidget *>> sideButtons_;
     std::vector<std::pair<QPointer<QWidget>, QString>> hints_;
     bool hintsOn_ = false;
 };

@@ -46,11 +46,9 @@ std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def)
     }
     SectionScreen *raw = screen.get();
     for (const SideButton &b : def.sideButtons) {
-        QPushButton *button = screen->addSideButton(b.name, b.caption);
-        if (b.shows >= 0) {
-            QTabWidget *group = groups.at(static_cast<std::size_t>(b.shows));
-            QObject::connect(button, &QPushButton::clicked, raw, [raw, group] { raw->showGroup(group); });
-        } else if (b.opens) {
+        QTabWidget *shows = b.shows >= 0 ? groups.at(static_cast<std::size_t>(b.shows)) : nullptr;
+        QPushButton *button = screen->addSideButton(b.name, b.caption, shows);
+        if (!shows && b.opens) {
             const Screen id = *b.opens;
             QObject::connect(button, &QPushButton::clicked, raw,
                              [raw, id] { runHandler([&] { openScreen(id, raw); }); });

@@ -8,6 +8,7 @@
 //       .groups = {{.name = "PageControl1",
 //                   .pages = {{.name = "TabSheet1", .caption = "…", .build = buildBreathingPage}}}}};
 
+#include "framework/core/help.h"
 #include "framework/core/screen_id.h"
 
 #include <QSize>
@@ -35,6 +36,14 @@ struct PageEntry {
     // Other names the quick finder knows the page by: abbreviations,
     // synonyms, Latin and Russian spellings.
     QStringList keywords = {};
+    // What the page's help (F1) says besides what its declarations show:
+    // what the page is for, in a clinician's words; the publications its
+    // score comes from; where a page the kit does not score (a calculator)
+    // deliberately differs from the table it was built from, and notes.
+    QString about = {};
+    std::vector<help::Source> sources = {};
+    QStringList mends = {};
+    QStringList notes = {};
 };
 
 struct GroupEntry {

@@ -6,10 +6,8 @@ PageDef twoWayPageDef(const TwoWayDef &def)
 {
     std::vector<Input> signs = twoWayInputs(def.signs);
     if (def.signWidth == SignWidth::narrow)
-        for (Input &sign : signs) {
+        for (Input &sign : signs)
             sign.width = 24;
-            sign.fitList = ListFit::items;
-        }
     return {.inputs = inColumns(std::move(signs), def.columns),
             .inputGroup = def.signsGroup,
             .inputGroupCaption = def.signsCaption,

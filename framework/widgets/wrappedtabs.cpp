@@ -12,12 +12,17 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <algorithm>
 
 namespace tes {
 
 namespace {
+// The rows' group, and the group's buttons, as properties.
+constexpr char kWrappedGroup[] = "wrappedGroup";
+constexpr char kTabButtons[] = "tabButtons";
+
 // Keeps the rows and the group's new frame shown exactly while the group is
 // shown (or hidden by its own side button, its window shown or not): a
 // hidden group's frame must not lie over the group shown in its place.
@@ -57,6 +62,8 @@ void wrapTabs(QTabWidget *tabs, int perRow)
     rows->setStyleSheet(QStringLiteral("QToolButton[role=\"tabButton\"]:checked { background-color: #000080; "
                                        "color: white; font-weight: bold; border: 1px solid #000080; }"));
     auto *buttons = new QButtonGroup(rows);
+    rows->setProperty(kWrappedGroup, QVariant::fromValue(static_cast<QObject *>(tabs)));
+    tabs->setProperty(kTabButtons, QVariant::fromValue(static_cast<QObject *>(buttons)));
     buttons->setExclusive(true);
     for (int i = 0; i < tabs->count(); ++i) {
         auto *button = new QToolButton(rows);
@@ -70,11 +77,27 @@ void wrapTabs(QTabWidget *tabs, int perRow)
         grid->addWidget(button, i / perRow, i % perRow);
     }
     QObject::connect(buttons, &QButtonGroup::idClicked, tabs, &QTabWidget::setCurrentIndex);
-    QObject::connect(tabs, &QTabWidget::currentChanged, buttons, [buttons](int index) {
+    // The rows stand just before the pages in the focus chain, and Tab stops
+    // at the current page's tab alone, as on a tab bar (Ctrl+Tab turns the
+    // pages): Tab goes on from it into the page.
+    const auto tabStopOn = [buttons](int index) {
+        for (QAbstractButton *b : buttons->buttons())
+            b->setFocusPolicy(buttons->id(b) == index ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QWidget *before = tabs->previousInFocusChain();
+    for (QAbstractButton *b : buttons->buttons()) {
+        QWidget::setTabOrder(before, b);
+        before = b;
+    }
+    tabStopOn(tabs->currentIndex());
+    QObject::connect(tabs, &QTabWidget::currentChanged, buttons, [buttons, tabStopOn](int index) {
         if (QAbstractButton *b = buttons->button(index))
             b->setChecked(true);
+        tabStopOn(index);
     });
     tabs->tabBar()->hide();
+    // The hidden bar takes no focus: Tab would stop on it, unseen.
+    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     const bool hidden = tabs->isHidden();
     column->addWidget(rows);
     column->addWidget(tabs);
@@ -83,6 +106,19 @@ void wrapTabs(QTabWidget *tabs, int perRow)
     tabs->setVisible(!hidden);
     container->setVisible(!hidden);
     tabs->installEventFilter(new FollowVisibility(container, tabs));
+}
+
+QWidget *tabRowControl(QTabWidget *tabs)
+{
+    if (const auto *buttons = qobject_cast<QButtonGroup *>(tabs->property(kTabButtons).value<QObject *>()))
+        return buttons->button(tabs->currentIndex());
+    return tabs->tabBar();
+}
+
+QTabWidget *groupOfTabButton(const QWidget *w)
+{
+    const QWidget *rows = w ? w->parentWidget() : nullptr;
+    return rows ? qobject_cast<QTabWidget *>(rows->property(kWrappedGroup).value<QObject *>()) : nullptr;
 }
 
 bool wrapTabsWiderThan(QTabWidget *tabs, int width)

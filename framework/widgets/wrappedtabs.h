@@ -4,6 +4,7 @@
 // captions and the current page stay the group's own.
 
 class QTabWidget;
+class QWidget;
 
 namespace tes {
 
@@ -18,5 +19,12 @@ bool wrapTabsWiderThan(QTabWidget *tabs, int width); // true: wrapped
 // The same once `tabs` is laid out: the first time its tabs need more room
 // than it has (a group inside a page, whose width its page decides).
 void wrapTabsWhenTheyOverflow(QTabWidget *tabs);
+
+// The control that stands for the tabs of `tabs` on screen: its tab bar, or
+// where its tabs wrap, the tab button of its current page.
+QWidget *tabRowControl(QTabWidget *tabs);
+
+// The group whose wrapped rows of tabs hold `w` (null when none does).
+QTabWidget *groupOfTabButton(const QWidget *w);
 
 } // namespace tes

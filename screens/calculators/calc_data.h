@@ -30,8 +30,9 @@ struct InputFrame {
     std::vector<InputFrame> inner;
 };
 
-// The hint every input field but the respiratory rate carries.
-extern const QString kInputHint;
+// The hint every input field but the respiratory rate carries: it names the
+// decimal separator numbers are read with (the user's regional settings').
+QString inputHint();
 // Fields without that hint.
 extern const QStringList kFieldsWithoutHint;
 // Fields emptied by a mouse click into them (Edit1Click … Edit6Click).

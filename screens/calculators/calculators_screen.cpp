@@ -5,12 +5,14 @@
 #include "framework/widgets/calcclick.h"
 #include "framework/widgets/calcpanels.h"
 #include "framework/widgets/calcrun_widgets.h"
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/errordisplay.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/reaction.h"
 #include "framework/widgets/selector.h"
 #include "framework/widgets/style.h"
 #include "screens/calculators/calc_data.h"
+#include "screens/calculators/calculators_help.h"
 #include "screens/calculators/infusion_rates.h"
 #include "screens/calculators/rules/infusion_rates.h"
 
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tes {
 
@@ -167,6 +170,7 @@ TForm12::TForm12(QWidget *parent) : SectionScreen(names::screen, kCaption, QSize
     surface_ = std::make_unique<WidgetSurface>(this, palette_);
     surface_->bindChoice(names::sex, [this] { return static_cast<int>(sex()); });
     bindReaction(this, calculators::blisterTest());
+    declareCopy(tabSheet1, [this] { return copyItems(); });
 
     pageControl1->setCurrentIndex(0);
     pageControl2_->setCurrentIndex(0);
@@ -178,7 +182,8 @@ void TForm12::buildInputPage(QWidget *page)
 {
     // A frame's fields in columns of caption and field; `firstRows` leaves
     // room above a column's fields.
-    const auto addFrame = [this](const InputFrame &frame, std::vector<int> firstRows = {}) {
+    const QString hint = calculators::inputHint();
+    const auto addFrame = [this, &hint](const InputFrame &frame, std::vector<int> firstRows = {}) {
         QGroupBox *box = makeGroup(frame.name, frame.caption);
         auto *grid = new QGridLayout(box);
         grid->setHorizontalSpacing(6);
@@ -189,7 +194,7 @@ void TForm12::buildInputPage(QWidget *page)
             for (const InputField &field : frame.columns[c]) {
                 QLineEdit *edit = makeInput(field.edit);
                 if (!calculators::kFieldsWithoutHint.contains(field.edit))
-                    addHint(edit, calculators::kInputHint);
+                    addHint(edit, hint);
                 grid->addWidget(makeCaptionFor(field.edit, field.caption, true), row, col);
                 grid->addWidget(edit, row, col + 1);
                 ++row;
@@ -320,6 +325,68 @@ void TForm12::buildBloodVolumePage(QWidget *page)
     layout->setRowStretch(3, 1);
 }
 
+namespace {
+// The fields of an input frame that hold a text, in its group; the sex
+// choice after its first column.
+void addFields(const InputFrame &frame, const WidgetSurface &shown, const QStringList &group, const QString &sex,
+               std::vector<CopyItem> &items)
+{
+    const QStringList inFrame = group + QStringList{frame.caption};
+    for (std::size_t c = 0; c < frame.columns.size(); ++c) {
+        if (c == 1 && !sex.isEmpty())
+            items.push_back(
+                {.kind = CopyItem::Kind::Input, .caption = calculators::kSexCaption, .value = sex, .group = inFrame});
+        for (const InputField &field : frame.columns[c])
+            items.push_back({.kind = CopyItem::Kind::Input,
+                             .caption = field.caption,
+                             .value = shown.text(field.edit),
+                             .group = inFrame});
+    }
+    for (const InputFrame &inner : frame.inner)
+        addFields(inner, shown, inFrame, {}, items);
+}
+
+void append(std::vector<CopyItem> &items, const std::vector<CopyItem> &more)
+{
+    items.insert(items.end(), more.begin(), more.end());
+}
+} // namespace
+
+std::vector<CopyItem> TForm12::copyItems() const
+{
+    const WidgetSurface &shown = *surface_;
+    std::vector<CopyItem> items;
+    const int chosen = static_cast<int>(sex());
+    const QString sexItem = chosen >= 0 ? calculators::kSexItems[chosen] : QString();
+
+    const QStringList input{kInnerPages[0].caption};
+    addFields(calculators::generalDataFrame(), shown, input, sexItem, items);
+    for (const InputFrame &frame :
+         {calculators::bloodCountFrame(), calculators::chemistryFrame(), calculators::urineFrame()})
+        addFields(frame, shown, input, {}, items);
+
+    const QStringList general{kInnerPages[1].caption};
+    const calculators::GeneralFrames frames = calculators::generalFrames();
+    for (const ResultFrame *frame : {&frames.general, &frames.bloodIndices, &frames.electrolytes})
+        append(items, frameCopy(*frame, shown, general));
+
+    const QStringList bloodVolume{kInnerPages[2].caption};
+    for (const ResultFrame &frame : calculators::bloodVolumeFrames())
+        append(items, frameCopy(frame, shown, bloodVolume));
+    const calculators::BlisterFrame blister = calculators::blisterFrame();
+    const QStringList blisterGroup = bloodVolume + QStringList{blister.frameCaption};
+    if (const QString time = shown.text(names::blisterTime); calculators::blisterTest().items().contains(time))
+        items.push_back(
+            {.kind = CopyItem::Kind::Input, .caption = blister.prompt, .value = time, .group = blisterGroup});
+    for (const auto &[label, caption] : {std::pair{names::blisterInfusionVolume, blister.volumeCaption},
+                                         std::pair{names::dehydrationDegree, blister.degreeCaption}})
+        items.push_back(
+            {.caption = caption, .value = resultText(Look::panelResult, shown.text(label)), .group = blisterGroup});
+
+    append(items, frameCopy(calculators::urineResultFrame(), shown, {kInnerPages[3].caption}));
+    return items;
+}
+
 calc::Sex TForm12::sex() const
 {
     switch (sexChoice_->checkedId()) {
@@ -335,7 +402,7 @@ calc::Sex TForm12::sex() const
 void TForm12::BitBtn1Click()
 {
     pageControl2_->setCurrentWidget(tabSheet4_);
-    runHandler([this] { calc::run(run_, *surface_); });
+    runHandler([this] { calc::run(run_, *surface_); }, this);
 }
 
 void TForm12::BitBtn2Click() { calc::reset(reset_, *surface_); }
@@ -359,6 +426,18 @@ void TForm12::changeEvent(QEvent *event)
 std::unique_ptr<QDialog> makeCalculatorsScreen() { return std::make_unique<TForm12>(); }
 
 namespace {
+// Every input field of a frame and of the frames within it, in order, with
+// the caption of the frame that holds it.
+void addInputFields(const calculators::InputFrame &frame,
+                    const std::function<void(const calculators::InputField &, const QString &frame)> &add)
+{
+    for (const std::vector<calculators::InputField> &column : frame.columns)
+        for (const calculators::InputField &field : column)
+            add(field, frame.caption);
+    for (const calculators::InputFrame &inner : frame.inner)
+        addInputFields(inner, add);
+}
+
 // Every result label of a frame and of the frames within it, in order.
 void addIndicators(const ResultFrame &frame, const QString &page, const QString &screenCaption,
                    std::vector<FinderEntry> &places)
@@ -373,6 +452,12 @@ void addIndicators(const ResultFrame &frame, const QString &page, const QString 
                  {.screen = Screen::calculators, .pages = {kOuterPages[0].name, page}, .indicator = panel.label}});
         }
     };
+    // A frame with a caption of its own ("Калий:") is a place too, lit whole.
+    if (!frame.caption.trimmed().isEmpty())
+        places.push_back(
+            {{plainCaption(frame.caption)},
+             screenCaption,
+             {.screen = Screen::calculators, .pages = {kOuterPages[0].name, page}, .indicator = frame.name}});
     add(frame.panels);
     add(frame.after);
     for (const ResultFrame &inner : frame.inner)
@@ -403,7 +488,39 @@ std::vector<FinderEntry> calculatorsPlaces()
             target.pages << c.page;
         places.push_back({{plainCaption(c.caption)}, caption, target});
     }
+    // The input fields: the input page's, the blister test's selector, each
+    // converter's.
+    const auto addField = [&](const QString &name, const QString &text, const QStringList &pages,
+                              const QString &where) {
+        places.push_back({{plainCaption(text), {}, true},
+                          caption,
+                          {.screen = Screen::calculators, .pages = pages, .field = name},
+                          plainCaption(where)});
+    };
+    const QStringList inputPage = {kOuterPages[0].name, kInnerPages[0].name};
+    for (const calculators::InputFrame &frame : {calculators::generalDataFrame(), calculators::bloodCountFrame(),
+                                                 calculators::chemistryFrame(), calculators::urineFrame()})
+        addInputFields(frame, [&](const calculators::InputField &field, const QString &where) {
+            addField(field.edit, field.caption, inputPage, where);
+        });
+    addField(names::sex, calculators::kSexCaption, inputPage, kInnerPages[0].caption);
+    addField(names::blisterTime, calculators::blisterFrame().prompt, {kOuterPages[0].name, kInnerPages[2].name},
+             calculators::blisterFrame().frameCaption);
+    for (const calculators::InfusionConverter &c : calculators::infusionConverters())
+        for (const calculators::InfusionInput &input : c.inputs)
+            addField(input.field, input.caption, {kOuterPages[1].name}, c.caption);
     return places;
+}
+
+ScreenHelp calculatorsHelp()
+{
+    ScreenHelp help{.sexChoice = names::sex};
+    for (const PageCaption &p : kOuterPages)
+        help.pages.push_back({.entry = {.name = p.name, .caption = p.caption}});
+    for (const PageCaption &p : kInnerPages)
+        help.pages.push_back({.entry = {.name = p.name, .caption = p.caption}});
+    calculators::describePages(help);
+    return help;
 }
 
 } // namespace tes

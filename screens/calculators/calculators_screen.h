@@ -4,6 +4,7 @@
 // infusion rate converters.
 
 #include "framework/core/calcrun.h"
+#include "framework/core/copytext.h"
 #include "framework/widgets/screen.h"
 #include "screens/calculators/rules/calculation.h"
 
@@ -47,6 +48,9 @@ private:
     void buildGeneralPage(QWidget *page);
     void buildBloodVolumePage(QWidget *page);
     void buildUrinePage(QWidget *page);
+    // The whole run as copied: the input page's frames, each result page's
+    // frames, each under its page's caption.
+    std::vector<CopyItem> copyItems() const;
 
     QTabWidget *pageControl2_ = nullptr;
     QWidget *tabSheet4_ = nullptr;

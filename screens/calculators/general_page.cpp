@@ -12,7 +12,12 @@ std::vector<ResultPanel> panelsIn(const std::vector<calc::Indicator> &indicators
     std::vector<ResultPanel> panels;
     for (const calc::Indicator &indicator : indicators) {
         if (indicator.block == block)
-            panels.push_back({indicator.label, indicator.caption, indicator.icon});
+            panels.push_back({.label = indicator.label,
+                              .caption = indicator.caption,
+                              .icon = indicator.icon,
+                              .unit = indicator.unit,
+                              .normal = indicator.normal(),
+                              .hint = indicator.hint()});
     }
     if (panels.empty())
         throw std::logic_error("a block without indicators: " + block.toStdString());

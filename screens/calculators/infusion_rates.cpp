@@ -42,11 +42,13 @@ void buildInfusionRatesPage(SectionScreen &screen, QWidget *page)
             field.look = Look::rateInput;
             form.controls.push_back(std::move(field));
         }
-        form.actions.push_back(button(converter.button, kButtonText, pressOn(pressOf(converter)), {110, 28}));
+        // A converter works on its tab page or frame: a copy shows the one that wrote the box.
+        const QString area = converter.page.isEmpty() ? converter.button + QStringLiteral("Frame") : converter.page;
+        form.actions.push_back(button(converter.button, kButtonText, pressOn(pressOf(converter)), {110, 28}, area));
         if (!converter.page.isEmpty())
-            tabPages.push_back(tabPage(converter.page, converter.caption, {fieldsOf(converter)}));
+            tabPages.push_back(tabPage(area, converter.caption, {fieldsOf(converter)}));
         else
-            left.push_back(frame(converter.button + QStringLiteral("Frame"), converter.caption, {fieldsOf(converter)}));
+            left.push_back(frame(area, converter.caption, {fieldsOf(converter)}));
     }
     left.insert(left.begin(), tabs(names::converterPages, std::move(tabPages)));
     left.push_back(stretch(1));

@@ -1,13 +1,20 @@
 // The input page of the calculators screen: its framed fields, their captions
 // and hint; and what "Очистить!" resets, from the declared fields and icons.
 
+#include "framework/core/numbers.h"
 #include "screens/calculators/calc_data.h"
 #include "screens/calculators/rules/infusion_rates.h"
 
 namespace tes::calculators {
 
-const QString kInputHint =
-    QStringLiteral("Если нет данных 0 не вводить, оставить пустым! Дробные числа вводить через запятую!!!");
+QString inputHint()
+{
+    const QChar sep = decimalSeparator();
+    const QString how = sep == u','   ? QStringLiteral("через запятую")
+                        : sep == u'.' ? QStringLiteral("через точку")
+                                      : QStringLiteral("через «%1»").arg(sep);
+    return QStringLiteral("Если нет данных 0 не вводить, оставить пустым! Дробные числа вводить %1!!!").arg(how);
+}
 const QStringList kFieldsWithoutHint = {names::respiratoryRate};
 std::vector<calc::ClickToEmpty> clickToEmpty()
 {

@@ -27,22 +27,32 @@ ScreenDef cardiovascularScreen()
                  .pages = {{.name = heartFailurePage,
                             .caption = "СН:",
                             .build = cardio::buildHeartFailurePage,
-                            .keywords = {"NYHA", "Killip", "Киллип", "сердечная недостаточность", "ХСН", "ОСН"}}}},
+                            .keywords = {"NYHA", "Killip", "Киллип", "сердечная недостаточность", "ХСН", "ОСН"},
+                            .about = "Классы сердечной недостаточности по NYHA и по Killip: выберите признаки, "
+                                     "страница называет класс."}}},
                 {.name = anginaGroup,
                  .pages = {{.name = exertionalPage,
                             .caption = "Вазоспастическая и стенокардия напряжения:",
-                            .build = cardio::buildExertionalPage},
+                            .build = cardio::buildExertionalPage,
+                            .about = "Дифференциальная диагностика вазоспастической стенокардии и стенокардии "
+                                     "напряжения: каждый признак голосует за одну из двух."},
                            {.name = microvascularPage,
                             .caption = "Микроваскулярная и атеросклеротическая стенокардия:",
-                            .build = cardio::buildMicrovascularPage}},
+                            .build = cardio::buildMicrovascularPage,
+                            .about = "Дифференциальная диагностика микроваскулярной и атеросклеротической стенокардии: "
+                                     "каждый признак голосует за одну из двух."}},
                  .active = exertionalPage},
                 {.name = infarctionGroup,
                  .pages = {{.name = ecgPage,
                             .caption = "ЭКГ при ТЭЛА и заднедиафрагмальном ИМ:",
-                            .build = cardio::buildEcgPage},
+                            .build = cardio::buildEcgPage,
+                            .about = "ЭКГ-признаки, отличающие ТЭЛА от заднедиафрагмального инфаркта миокарда: каждый "
+                                     "признак голосует за одно из двух."},
                            {.name = asthmaPage,
                             .caption = "Сердечная и бронхиальная астма:",
-                            .build = cardio::buildAsthmaPage}},
+                            .build = cardio::buildAsthmaPage,
+                            .about = "Дифференциальная диагностика сердечной и бронхиальной астмы: каждый признак "
+                                     "голосует за одну из двух."}},
                  .active = asthmaPage},
             },
     };

@@ -104,7 +104,7 @@ QLineEdit *valueField(const QString &name)
 void buildNyha(SectionScreen &screen, QVBoxLayout *page)
 {
     page->addWidget(
-        title(names::nyhaTitle, "Классификация сердечной недостаточности Нью-йорской классификации кардиологов:"));
+        title(names::nyhaTitle, "Классификация сердечной недостаточности Нью-Йоркской ассоциации кардиологов:"));
     QGroupBox *classes = makeGroup(names::nyhaClassGroup, "Функциональный класс:");
     QPlainTextEdit *definition = makeTextBox(names::nyhaDefinition, {}, 1, true);
     QPlainTextEdit *terms = makeTextBox(names::nyhaTerms, {}, 1, true);

@@ -42,7 +42,7 @@ void buildEnteritisPage(SectionScreen &screen, QWidget *host)
                     {.name = names::enteritisPainSite,
                      .prompt = "Локализация боли в животе:",
                      .first = "В околопупочной области",
-                     .second = "В подвздошной областях и боковых отделах живота"},
+                     .second = "В подвздошных областях и боковых отделах живота"},
                     {.name = names::tenesmus, .prompt = "Тенезмы:", .first = "Нет", .second = "Да"},
                     {.name = names::incompleteEmptying,
                      .prompt = "Чувство неполного опорожнения кишечника:",
@@ -144,12 +144,10 @@ void buildInsufficiencyPage(SectionScreen &screen, QWidget *host)
                      .prompt = "Активность ферментов в биоптате кишки:",
                      .first = "Снижена",
                      .second = "Нормальная"},
-                    // "способноcть" at start has a Latin "c" before "ть"; the Again prompt is all Cyrillic.
                     {.name = names::absorption,
-                     .prompt = "Всасывательная способноcть тонкой кишки:",
+                     .prompt = "Всасывательная способность тонкой кишки:",
                      .first = "Снижена",
-                     .second = "Нормальная",
-                     .againPrompt = "Всасывательная способность тонкой кишки:"},
+                     .second = "Нормальная"},
                 },
             .columns = 2,
             .signWidth = kit::SignWidth::narrow,
@@ -187,7 +185,7 @@ void buildDyskinesiaPage(SectionScreen &screen, QWidget *host)
                      .second = "Отсутствуют или нерезко выражены"},
                     {.name = names::dyskinesiaPalpation,
                      .prompt = "Пальпация живота:",
-                     .first = "Отсутствие выраженной болезненности кишки, зон кожной гипертензии, иногда определяются "
+                     .first = "Отсутствие выраженной болезненности кишки, зон кожной гиперестезии, иногда определяются "
                               "спастические и растянутые участки",
                      .second = "Выраженные зоны кожной гиперестезии в подвздошной и поясничной областях, болезненность "
                                "кишки, ограничение подвижности"},
@@ -218,7 +216,7 @@ void buildDyskinesiaPage(SectionScreen &screen, QWidget *host)
                      .prompt = "Рентгенологические данные:",
                      .first = "Без патологии или спастическая гаустрация, неравномерная моторика, прерывистое "
                               "наполнение кишки",
-                     .second = "Изменение рельефа слизистой оболочки кишки, утолщение стенок, язвы, периопроцесс"},
+                     .second = "Изменение рельефа слизистой оболочки кишки, утолщение стенок, язвы, перипроцесс"},
                 },
             .columns = 2,
             .signWidth = kit::SignWidth::narrow,

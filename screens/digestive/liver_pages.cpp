@@ -2,6 +2,7 @@
 // inactive phase of cirrhosis, the chronic alcohol intoxication score, and
 // liver cirrhosis versus congestive liver with its percent panel.
 
+#include "framework/core/help.h"
 #include "framework/core/numbers.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/style.h"
@@ -22,7 +23,7 @@ void buildHepatitisPage(SectionScreen &screen, QWidget *host)
         screen, host,
         {
             .headingName = names::hepatitisHeading,
-            .heading = "Дифференциальная диагностика хронического вирусного и аутоимунного гепатита:",
+            .heading = "Дифференциальная диагностика хронического вирусного и аутоиммунного гепатита:",
             .signsGroup = names::hepatitisSigns,
             .signsCaption = "Показатели:",
             .signs =
@@ -80,7 +81,7 @@ void buildHepatitisPage(SectionScreen &screen, QWidget *host)
                 },
             .columns = 2,
             .signWidth = kit::SignWidth::narrow,
-            .first = {.text = "         Аутоимунный гепатит!"},
+            .first = {.text = "         Аутоиммунный гепатит!"},
             .second = {.text = "Хронический вирусный гепатит!"},
             .resultGroup = names::hepatitisResultGroup,
             .resultLabel = names::hepatitisResult,
@@ -219,7 +220,7 @@ const std::vector<kit::Input> kAlcoholSigns = {
     {.kind = kit::InputKind::Check, .name = names::dupuytren, .caption = "Контрактура Дюпюитрена:", .points = 9},
     {.kind = kit::InputKind::Check,
      .name = names::conjunctivalCongestion,
-     .caption = "Венозное полнокровие конъюктивы:",
+     .caption = "Венозное полнокровие конъюнктивы:",
      .points = 11},
     {.kind = kit::InputKind::Check, .name = names::hepatomegaly, .caption = "Увеличение печени:", .points = 19},
     {.kind = kit::InputKind::Check, .name = names::telangiectasia, .caption = "Телеангиэктазии:", .points = 6},
@@ -258,6 +259,16 @@ const std::vector<LabField> kAlcoholLabs = {
 // as shown into the verdict. A laboratory text that is not a number raises
 // its conversion error before anything changes, so the user corrects it and
 // presses Calculate again.
+// The score as the help writes it: the signs' points and each laboratory
+// value with its weight.
+QString alcoholScoreNotation()
+{
+    QString notation = QStringLiteral("Сумма = баллы признаков");
+    for (const LabField &lab : kAlcoholLabs)
+        notation += QStringLiteral(" + %1 × «%2»").arg(generalText(lab.factor), help::plain(lab.caption));
+    return notation + QStringLiteral(" (пустое поле не добавляет ничего)");
+}
+
 kit::FormulaResult alcoholScoreResult()
 {
     return {.label = names::alcoholScore,
@@ -269,7 +280,8 @@ kit::FormulaResult alcoholScoreResult()
                     return alcoholScore(v.sum(), labs, v.separator());
                 },
             .verdict = alcoholVerdict(names::alcoholVerdict),
-            .placedByPage = true};
+            .placedByPage = true,
+            .notation = alcoholScoreNotation()};
 }
 } // namespace
 
@@ -298,6 +310,7 @@ void buildAlcoholPage(SectionScreen &screen, QWidget *host)
          .resultGroupCaption = "Заключение:",
          .resultLabel = names::alcoholVerdict,
          .resultLook = Look::conclusion,
+         .format = {.unit = 10}, // the signs' points are tenths
          .calcName = names::alcoholCalc,
          .againName = names::alcoholAgain,
          .formulas = {alcoholScoreResult()},
@@ -330,7 +343,7 @@ void buildCongestiveLiverPage(SectionScreen &screen, QWidget *host)
                      .second = "Есть, выраженный"},
                     {.name = names::nauseaVomiting, .prompt = "Тошнота, рвота:", .first = "Нет", .second = "Да"},
                     {.name = names::haemorrhagicSyndrome,
-                     .prompt = "Гемморагический синдром:",
+                     .prompt = "Геморрагический синдром:",
                      .first = "Есть",
                      .second = "Нет"},
                     {.name = names::congestiveJaundice,
@@ -374,7 +387,7 @@ void buildCongestiveLiverPage(SectionScreen &screen, QWidget *host)
                      .first = "Имеется",
                      .second = "Отсутствует"},
                     {.name = names::mesenchymalInflammation,
-                     .prompt = "Мезенхемально-воспалительный синдром:",
+                     .prompt = "Мезенхимально-воспалительный синдром:",
                      .first = "Выражен",
                      .second = "Отсутствует"},
                     {.name = names::hyperbilirubinaemia,

@@ -1,4 +1,4 @@
-// "Расчет объма инфузии при ожогах:": two independent halves, adults (A. J.
+// "Расчет объема инфузии при ожогах:": two independent halves, adults (A. J.
 // Evans and F. D. Moore) and children (D.C. Darrow), each with its own
 // Calculate/Again cycle.
 

@@ -48,7 +48,7 @@ void buildRedfordPage(SectionScreen &screen, QWidget *page)
               input(names::redfordWeight, "Масса тела:", prompt), input(names::redfordRespRate, "Введите ЧДД:", prompt),
               selector(names::redfordTemperature, "Температура:", itemsOf(redfordTemperatures())),
               radios(names::redfordParesis, "Парез кишечника:", paresisItems()),
-              check(names::redfordVomiting, "Рвота не учтенная"), check(names::redfordDetox, "Необходима детоксикация"),
+              check(names::redfordVomiting, "Рвота неучтенная"), check(names::redfordDetox, "Необходима детоксикация"),
               output(names::normalWeight, Look::referenceOnBlack),
               output(names::normalRespRate, Look::referenceOnBlack), output(names::normalNeed, Look::referenceOnBlack),
               output(names::normalDiuresis, Look::referenceOnBlack),

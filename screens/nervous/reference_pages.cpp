@@ -256,8 +256,8 @@ void buildCordLevelPage(SectionScreen &, QWidget *page)
 void buildPeripheralPage(SectionScreen &screen, QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(
-        heading(names::peripheralHeading, "Компрессионные синдромы корешков спиномозговых нервов:", Look::listHeading));
+    layout->addWidget(heading(names::peripheralHeading,
+                              "Компрессионные синдромы корешков спинномозговых нервов:", Look::listHeading));
     QPlainTextEdit *box = visibleBox(names::peripheralBox, 7, Look::descriptionOnGreen, page);
     auto *list = new HoverList(screen, page, peripheralList(), {box});
     for (HoverLabel *item : list->labels())

@@ -228,10 +228,10 @@ std::vector<Input> compressionSigns()
         {.name = names::compressionMuscleTone,
          .prompt = "Мышечный тонус:",
          .items = {{.text = "Нет нарушений", .points = 1},
-                   {.text = "Умеренная ассиметрия", .points = -5},
+                   {.text = "Умеренная асимметрия", .points = -5},
                    {.text = "Умеренное двустороннее повышение", .points = -4},
                    {.text = "Умеренное двустороннее снижение", .points = 2},
-                   {.text = "Выраженная ассиметрия", .points = -7},
+                   {.text = "Выраженная асимметрия", .points = -7},
                    {.text = "Двустороннее выраженное повышение", .points = -2},
                    {.text = "Двустороннее выраженное снижение", .points = 0}}},
     };
@@ -239,10 +239,10 @@ std::vector<Input> compressionSigns()
         {.name = names::compressionMotorReflexes,
          .prompt = "Двигательные рефлекторные нарушения:",
          .items = {{.text = "Отсутствуют", .points = 3},
-                   {.text = "Умеренная ассиметрия", .points = 0},
+                   {.text = "Умеренная асимметрия", .points = 0},
                    {.text = "Умеренное двустороннее повышение", .points = 0},
                    {.text = "Умеренное двустороннее снижение", .points = -1},
-                   {.text = "Выраженная ассиметрия", .points = -6},
+                   {.text = "Выраженная асимметрия", .points = -6},
                    {.text = "Выраженное двустороннее повышение", .points = -2},
                    {.text = "Выраженное двустороннее снижение", .points = 0}}},
         {.name = names::compressionPathologicalReflexes,
@@ -300,7 +300,7 @@ std::vector<Input> compressionSigns()
 }
 
 const std::vector<Grade> kCompressionGrades = {
-    {.where = atMost(-14), .text = "Сдавление мозга. Необходима экстренная хирургическая помошь!"},
+    {.where = atMost(-14), .text = "Сдавление мозга. Необходима экстренная хирургическая помощь!"},
     {.where = between(-13, 13), .text = "Неясная клиническая картина. Госпитализация в нейрохирургическое отделение"},
     {.where = atLeast(14), .text = "Отсутствие сдавления. Госпитализация в неврологическое отделение."},
 };

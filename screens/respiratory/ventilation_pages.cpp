@@ -30,7 +30,7 @@ namespace {
 const QStringList kIndicationsStore = {
     "Апноэ, патологические ритмы дыхания, тахипноэ более 40 в минуту.",
     "Спутанность сознания, повышенная влажность кожных покровов, цианоз, артериальная и венозная гипертензия, стойкая "
-    "тахикардия..",
+    "тахикардия.",
     "Прогрессирующее увеличение.",
     "Прогрессирующее снижение (до 12 мл\\кг).",
     "Ниже 10 мл\\кг.",
@@ -213,7 +213,7 @@ void buildIndicationsPage(SectionScreen &screen, QWidget *page)
 
     auto *column = new QVBoxLayout(page);
     column->addWidget(
-        pageTitle(n::indications::title, "ОБЩИЕ ПОКАЗАНИЯ К ИСКУСТВЕННОЙ ВЕНТИЛЯЦИИ ЛЕГКИХ У ПАЦИЕНТОВ В ОРИТ:"));
+        pageTitle(n::indications::title, "ОБЩИЕ ПОКАЗАНИЯ К ИСКУССТВЕННОЙ ВЕНТИЛЯЦИИ ЛЕГКИХ У ПАЦИЕНТОВ В ОРИТ:"));
     auto *row = new QHBoxLayout;
     row->addWidget(signs, 1);
     row->addWidget(groupWith(n::indications::valuesGroup, "ПОКАЗАТЕЛИ:", values), 1);

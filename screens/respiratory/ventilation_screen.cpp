@@ -22,10 +22,14 @@ ScreenDef ventilationScreen()
         .groups = {{.name = n::pageGroup,
                     .pages = {{.name = n::indications::page,
                                .caption = "Показания к ИВЛ:",
-                               .build = respiratory::buildIndicationsPage},
+                               .build = respiratory::buildIndicationsPage,
+                               .about = "Общие показания к ИВЛ у больных в ОРИТ: наведите указатель или фокус на "
+                                        "клинический признак, чтобы увидеть его пороговые значения."},
                               {.name = n::settings::page,
                                .caption = "Выбор параметров ИВЛ:",
-                               .build = respiratory::buildSettingsPage}}}},
+                               .build = respiratory::buildSettingsPage,
+                               .about = "Рекомендуемые параметры ИВЛ у взрослых и детей при некоторых патологических "
+                                        "состояниях: справочные таблицы."}}}},
         .keywords = {"вентиляция", "ventilation"},
     };
 }

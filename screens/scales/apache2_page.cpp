@@ -35,7 +35,7 @@ kit::PageDef apache2Page()
                  .items = {{.text = "Цирроз печени, подтвержденный биопсией", .points = 5},
                            {.text = "ИБС, стенокардия напряжения IV функциональный класс", .points = 5},
                            {.text = "Тяжелая хроническая обструктивная болезнь легких", .points = 5},
-                           {.text = "Хронический анализ", .points = 5},
+                           {.text = "Хронический диализ", .points = 5},
                            {.text = "Иммунодефицит", .points = 5}},
                  .row = 0,
                  .column = 1},
@@ -161,11 +161,17 @@ kit::PageDef apache2Page()
         .againName = n::again,
         // The sum is shown, then the buttons swap.
         .swap = kit::Swap::last,
-        .mends = {"APACHE II: любое из тяжелых хронических заболеваний дает 5 баллов, а не 1–5 по месту в списке."},
+        .mends = {"APACHE II: любое из тяжелых хронических заболеваний дает 5 баллов, а не 1–5 по месту в списке.",
+                  "APACHE II: возраст 65–74 года дает 5 баллов, как в опубликованной шкале, а не 4.",
+                  "APACHE II: шкала Глазго дает 15 минус введенную оценку (3–15), как в опубликованной шкале, а не "
+                  "саму оценку; пустое поле не добавляет ничего (и страница об этом предупреждает), оценка вне 3–15 "
+                  "не принимается."},
         .notes = {"APACHE II: больной после плановой операции получает за хроническое заболевание 2 балла, а не 5; "
                   "страница об этом не спрашивает.",
                   "APACHE II: при острой почечной недостаточности баллы за креатинин удваиваются; страница их не "
                   "удваивает."},
+        .totalRule = "Сумма баллов выбранных показателей (возраст, хроническое заболевание, физиологические "
+                     "показатели) и 15 минус оценка по шкале Глазго, введенная числом от 3 до 15.",
     };
 }
 
@@ -202,6 +208,10 @@ void buildApache2Page(SectionScreen &screen, QWidget *host)
 {
     kit::PageDef def = apache2Page();
     def.layout = apache2Layout(def);
+    // The physiological selectors keep their prompts, their only labels, in view.
+    for (kit::Input &input : def.inputs)
+        if (input.kind == kit::InputKind::Selector && !input.prompt.isEmpty())
+            input.keepName = kit::KeepName::whole;
     new kit::Page(screen, host, std::move(def));
 }
 

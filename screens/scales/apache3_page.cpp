@@ -333,7 +333,7 @@ kit::PageDef apache3Page()
                  .supersededBy = n::aado2},
                 // The last, top band as in the published score.
                 {.name = n::aado2,
-                 .prompt = "АаDO2 при FiO2≥0,5:",
+                 .prompt = "AaDO2 при FiO2≥0,5:",
                  .items = {{.text = "< 100", .points = 0},
                            {.text = "100-249", .points = 7},
                            {.text = "250-349", .points = 9},
@@ -432,7 +432,7 @@ kit::PageDef apache3Page()
                 "не 4 балла при любой температуре выше 36,9 °C.",
                 "APACHE III: больной на ИВЛ с ЧДД 6–12 получает 0 баллов (пункт «На ИВЛ, ЧДД 6-12»), а не 8; при "
                 "любой другой частоте выбирается ее диапазон.",
-                "APACHE III: АаDO2 оценивается при FiO2 0,5 и более, РаО2 — при FiO2 менее 0,5; если выбрана АаDO2, "
+                "APACHE III: AaDO2 оценивается при FiO2 0,5 и более, РаО2 — при FiO2 менее 0,5; если выбрана AaDO2, "
                 "РаО2 не учитывается, а не складывается с ней.",
                 "APACHE III: билирубин в мкмоль\\л, как везде в программе: границы 34, 51, 86 и 136 мкмоль\\л — "
                 "опубликованные 2, 3, 5 и 8 мг\\дл.",
@@ -448,12 +448,22 @@ kit::PageDef apache3Page()
                 "APACHE III: вероятность летального исхода здесь определяется по сумме баллов, умноженной на "
                 "коэффициент диагностической категории, а не по опубликованному уравнению.",
             },
+        .totalRule = "Баллы выбранных показателей и баллы кислотно-основного состояния по таблице рН × рСО2 "
+                     "складываются; сумма умножается на коэффициент первой отмеченной диагностической категории (без "
+                     "отметки — 1).",
     };
     // The selectors share the width; the category list gets the room its
-    // long rows need.
+    // long rows need. Each keeps its prompt, its only label, in view: whole
+    // on the physical scale, shortened where needed in the blocks on the
+    // left, which have no line to spare.
+    const QStringList physicalScale = {n::heartRate, n::meanPressure, n::temperature, n::respiratoryRate, n::pao2,
+                                       n::aado2,     n::haematocrit,  n::leucocytes,  n::creatinine,      n::diuresis,
+                                       n::urea,      n::sodium,       n::albumin,     n::bilirubin,       n::glucose};
     for (kit::Input &input : def.inputs)
-        if (input.kind == kit::InputKind::Selector)
+        if (input.kind == kit::InputKind::Selector) {
             input.width = 8;
+            input.keepName = physicalScale.contains(input.name) ? kit::KeepName::whole : kit::KeepName::shortened;
+        }
     return def;
 }
 

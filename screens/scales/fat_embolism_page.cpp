@@ -19,13 +19,13 @@ kit::PageDef fatEmbolismPage()
 {
     using namespace names;
     return {
-        .inputs = {weighted(fatPetechiae, "Петехии", 9), weighted(fatPaO2FiO2, "РаО2/FiО2 менее 140", 6),
+        .inputs = {weighted(fatPetechiae, "Петехии", 9), weighted(fatPaO2FiO2, "РаО2/FiO2 менее 140", 6),
                    weighted(fatGlobules,
                             "Жировые глобулы в плазме крови размером более 7 мкм или более 5 глобул в поле зрения", 4),
                    weighted(fatGlasgow, "Состояние сознания по шкале ком Глазго менее 5 баллов", 2),
                    weighted(fatMentalChanges, "Нарушения психики", 2),
                    weighted(fatDeadSpace, "Величина альвеолярного мертвого пространства более 18%", 7),
-                   weighted(fatHaematocrit, "Внезапное снижение гематокрита менее 0,28 г/л", 5),
+                   weighted(fatHaematocrit, "Внезапное снижение гематокрита менее 0,28", 5),
                    weighted(fatPlatelets, "Снижение тромбоцитов менее 160 х 10 9/л", 6),
                    weighted(fatFever, "Повышение температуры тела более 38,5 ", 2)},
         .inputGroupCaption = "Критерии:",

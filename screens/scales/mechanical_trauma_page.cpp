@@ -51,9 +51,9 @@ kit::PageDef traumaPage()
                    {.name = traumaCombination,
                     .prompt = "Сочетания поврежденных областей:",
                     .items = {{.text = "ЧМТ+грудь, ЧМТ+живот, ЧМТ+конечности", .points = 3},
-                              {.text = "Прочие сочетание ЧМТ", .points = -2},
+                              {.text = "Прочие сочетания ЧМТ", .points = -2},
                               {.text = "Сочетание без ЧМТ", .points = 0},
-                              {.text = "Закрытые изолированные груди или живота", .points = -5},
+                              {.text = "Закрытые изолированные травмы груди или живота", .points = -5},
                               {.text = "Открытая изолированная травма живота", .points = 1},
                               {.text = "Прочая изолированная травма", .points = 2}},
                     .column = 1}},
@@ -72,7 +72,7 @@ kit::PageDef traumaPage()
 kit::Place traumaNote()
 {
     const kit::Place note = kit::label(QString(),
-                                       "при достижении суммы балов +6, прогноз считается благоприятным, а если "
+                                       "при достижении суммы баллов +6, прогноз считается благоприятным, а если "
                                        "достигнут порог -6, прогноз неблагоприятный",
                                        std::nullopt, true);
     return kit::row({kit::stretch(0), kit::fixedWide(note, 420), kit::stretch(0)});

@@ -189,7 +189,7 @@ kit::PageDef odinPage()
              {.kind = kit::InputKind::Check,
               .name = odinLiver,
               .caption =
-                  "Билирубин сыворотки> 100 мкмоль\\л" + spaces(41) + "или щелочная фосфотаза превышает норму в 3 раза",
+                  "Билирубин сыворотки> 100 мкмоль\\л" + spaces(41) + "или щелочная фосфатаза превышает норму в 3 раза",
               .points = 57,
               .frameCaption = "Печень:",
               .wrap = true},
@@ -234,8 +234,11 @@ kit::PageDef odinPage()
         .formulas = {{.label = odinDeath,
                       .formula = [](const calc::Values &v) { return odinDeathPercent(v.sum()); },
                       .format = calc::inText({}, calc::fixed(4, 1), "%"),
-                      .caption = "Верояность смерти:",
-                      .look = Look::verdictOnBlack}},
+                      .caption = "Вероятность смерти:",
+                      .look = Look::verdictOnBlack,
+                      .notation = "Вероятность смерти (%) = 100 / (1 + e^−(Σk − 3,59)), где Σk — сумма коэффициентов "
+                                  "отмеченных систем (в таблице — в сотых)"}},
+        .totalRule = "Число отмеченных систем органов (дисфункции и инфекция).",
     };
 }
 

@@ -79,7 +79,7 @@ kit::PageDef saps2Page()
                  .column = 0,
                  .columnSpan = 2},
                 {.name = n::leucocytes,
-                 .caption = "Лейкоцитоз (х10*6\\л):",
+                 .caption = "Лейкоцитоз (х10*9\\л):",
                  .items = {{.text = "Менее 1", .points = 12},
                            {.text = "1-19,9", .points = 0},
                            {.text = "Более 20", .points = 3}},

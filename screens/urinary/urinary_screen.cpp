@@ -18,23 +18,34 @@ ScreenDef urinaryScreen()
         .caption = "Мочевыделительная система:",
         .size = {1016, 708},
         .panel = false,
-        .groups =
-            {{.name = pages,
-              .pages = {{.name = exacerbationPage,
-                         .caption = "Острый и хрон. гломерулонефрит",
-                         .build = kidney::buildExacerbationPage},
-                        {.name = pyelonephritisPage,
-                         .caption = "Острый гломерулонефрит и пиелонефрит",
-                         .build = kidney::buildPyelonephritisPage},
-                        {.name = failureStasisPage,
-                         .caption = "острый гломерулонефрит, ОПН, \"застояная почка\"",
-                         .build = kidney::buildFailureStasisPage},
-                        {.name = formsPage, .caption = "Формы хр. гломерулонефрита:", .build = kidney::buildFormsPage},
-                        {.name = chronicPage,
-                         .caption = "Хр. гломерулонефрит и хр. пиелонефрит",
-                         .build = kidney::buildChronicPage}},
-              // The five long tab captions wrap onto two rows.
-              .tabsPerRow = 3}},
+        .groups = {{.name = pages,
+                    .pages = {{.name = exacerbationPage,
+                               .caption = "Острый и хрон. гломерулонефрит",
+                               .build = kidney::buildExacerbationPage,
+                               .about = "Дифференциальная диагностика острого гломерулонефрита и обострения "
+                                        "хронического: каждый признак голосует за одно из двух."},
+                              {.name = pyelonephritisPage,
+                               .caption = "Острый гломерулонефрит и пиелонефрит",
+                               .build = kidney::buildPyelonephritisPage,
+                               .about = "Дифференциальная диагностика острого гломерулонефрита и пиелонефрита: каждый "
+                                        "признак голосует за одно из двух."},
+                              {.name = failureStasisPage,
+                               .caption = "острый гломерулонефрит, ОПН, \"застояная почка\"",
+                               .build = kidney::buildFailureStasisPage,
+                               .about = "Дифференциальная диагностика острого гломерулонефрита, острой почечной "
+                                        "недостаточности и «застойной почки» по признакам."},
+                              {.name = formsPage,
+                               .caption = "Формы хр. гломерулонефрита:",
+                               .build = kidney::buildFormsPage,
+                               .about = "Клинические формы хронического гломерулонефрита по признакам: каждый "
+                                        "выбранный признак голосует за свою форму."},
+                              {.name = chronicPage,
+                               .caption = "Хр. гломерулонефрит и хр. пиелонефрит",
+                               .build = kidney::buildChronicPage,
+                               .about = "Дифференциальная диагностика хронического гломерулонефрита и хронического "
+                                        "пиелонефрита: каждый признак голосует за одно из двух."}},
+                    // The five long tab captions wrap onto two rows.
+                    .tabsPerRow = 3}},
     };
 }
 } // namespace

@@ -32,16 +32,20 @@ protected:
     static QString num(QString text) { return text.replace(u',', QLocale().decimalPoint()); }
     static QString otherSeparator() { return QLocale().decimalPoint() == "," ? "." : ","; }
 
-    // Runs and returns the text of the error raised, empty when none.
+    // Runs and returns the text of the error raised, empty when none; the
+    // field it names goes to `failedField`.
     QString runIt(const CalcRun &r)
     {
+        failedField.clear();
         try {
             run(r, surface);
         } catch (const AppError &e) {
+            failedField = e.field();
             return e.text();
         }
         return {};
     }
+    QString failedField;
     QString at(const char *name) const { return surface.texts.value(name); }
     void choose(Sex sex) { surface.choices[kSex] = static_cast<int>(sex); }
 
@@ -228,6 +232,8 @@ TEST_P(ErrorAtStepK, TheFirstBadFieldInRunOrderIsTheOneNamed)
     surface.texts["E2"] = bad2;
     surface.texts["E4"] = "abc";
     EXPECT_EQ(str(runIt(run_)), str("'" + bad2 + "' is not a valid floating point value"));
+    // The error names the field, for the display to point at.
+    EXPECT_EQ(str(failedField), "E2");
     EXPECT_EQ(str(at("L1")), str(num("1,0")));
     EXPECT_EQ(str(at("L2")), "-");
     EXPECT_EQ(str(at("L5")), "-");
@@ -239,6 +245,7 @@ TEST_P(ErrorAtStepK, ZeroOverZeroAndOverflowRaiseTheirTexts)
     surface.texts["E3"] = "0";
     surface.texts["D"] = "0";
     EXPECT_EQ(str(runIt(run_)), "Invalid floating point operation");
+    EXPECT_EQ(str(failedField), ""); // no field's text at fault
     EXPECT_EQ(str(at("L3a")), "-");
 
     CalcRun big;

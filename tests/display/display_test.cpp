@@ -3,9 +3,9 @@
 // manager shows, what the main menu asks of it, and where screens open.
 
 #include "app/desktop.h"
+#include "app/main_menu.h"
 #include "app/screen_table.h"
 #include "app/startup.h"
-#include "app/main_menu.h"
 #include "app/window_hints.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -142,6 +143,28 @@ TEST_F(RealDisplay, EveryScreenOpensCentredAtTheSamePlaceEachTimeUnderItsOwnCapt
         const QRect framed = second.adjusted(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
         EXPECT_NEAR(framed.center().x(), area.center().x(), 3) << key;
         EXPECT_NEAR(framed.center().y(), area.center().y(), 3) << key;
+        form->hide();
+        QTest::qWait(50);
+    }
+}
+
+// Every screen with its title bar and border on the desktop, whatever the
+// desktop's size and scale: one taller than the desktop scrolls within it.
+TEST_F(RealDisplay, EveryScreenFitsTheDesktopWithItsFrame)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const ScreenEntry &entry : screenTable()) {
+        QDialog *form = s->form(entry.screen);
+        const std::string key = screenKey(entry.screen);
+        showFramed(form);
+        const std::vector<uint32_t> frame = frameOf(form);
+        ASSERT_EQ(frame.size(), 4u) << key;
+        // The window manager's pixels in the window's own.
+        const qreal ratio = form->devicePixelRatioF();
+        const auto own = [ratio](uint32_t pixels) { return int(std::ceil(pixels / ratio)); };
+        const QRect framed = form->geometry().adjusted(-own(frame[0]), -own(frame[2]), own(frame[1]), own(frame[3]));
+        EXPECT_TRUE(area.contains(framed))
+            << key << ": " << framed.top() << ".." << framed.bottom() << " on " << area.top() << ".." << area.bottom();
         form->hide();
         QTest::qWait(50);
     }

@@ -105,7 +105,7 @@ const Apache2Case kApache2Cases[] = {
      "67"},
     {"MiddleItems",
      {{a2::age, "55-64"},
-      {a2::chronic, "Хронический анализ"},
+      {a2::chronic, "Хронический диализ"},
       {a2::temperature, "38,5-38,9"},
       {a2::meanPressure, "50-69"},
       {a2::heartRate, "40-54"},
@@ -129,7 +129,7 @@ TEST_F(Apache2, EachChronicDiseaseScoresFive)
 {
     const QStringList diseases = {
         "Цирроз печени, подтвержденный биопсией", "ИБС, стенокардия напряжения IV функциональный класс",
-        "Тяжелая хроническая обструктивная болезнь легких", "Хронический анализ", "Иммунодефицит"};
+        "Тяжелая хроническая обструктивная болезнь легких", "Хронический диализ", "Иммунодефицит"};
     ASSERT_EQ(find<QComboBox>(form, a2::chronic)->count(), diseases.size());
     for (const QString &disease : diseases) {
         SCOPED_TRACE(disease.toStdString());
@@ -480,7 +480,7 @@ TEST_F(Apache3, PublishedRowsInTheProgramsUnits)
           {"> 49", 18},
           {"На ИВЛ, ЧДД 6-12", 0}}},
         {a3::aado2,
-         "АаDO2 при FiO2≥0,5:",
+         "AaDO2 при FiO2≥0,5:",
          {{"< 100", 0}, {"100-249", 7}, {"250-349", 9}, {"350-499", 11}, {"> 499", 14}}},
         {a3::bilirubin,
          "Билирубин (мкмоль\\л):",

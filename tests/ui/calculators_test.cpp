@@ -129,10 +129,12 @@ const QStringList kInputs = {names::age,
 
 using Sex = CalculatorsScreen::Sex;
 
-class Calculators : public ::testing::Test, public CalculatorsScreen {
-protected:
+// Russian settings, pinned before the screen is built.
+struct RussianSettings {
     LocaleScope locale{QLocale(QLocale::Russian)};
 };
+
+class Calculators : public ::testing::Test, protected RussianSettings, public CalculatorsScreen {};
 
 TEST_F(Calculators, ScreenPagesAndInputPage)
 {
@@ -305,6 +307,33 @@ protected:
 };
 
 TES_BOTH_SEPARATORS(CalculatorsBothSeparators);
+
+// The input tip names the separator the program reads numbers with, as the
+// user's regional settings give it when the screen is built: "через запятую"
+// with a comma, "через точку" with a point; a number typed as it says is read.
+TEST_P(CalculatorsBothSeparators, InputTipNamesTheSeparatorNumbersAreReadWith)
+{
+    const QString tip = sep() == u',' ? kHint : QString(kHint).replace("через запятую", "через точку");
+    for (const QString &name : kInputs)
+        EXPECT_EQ(hintOf(name), name == names::respiratoryRate ? QString() : tip) << name.toStdString();
+    typeAll({{names::height, "175"}, {names::weight, num("70,5")}});
+    calculate();
+    EXPECT_TRUE(catcher.messages.isEmpty());
+    EXPECT_EQ(text(names::idealWeight), num("71,25"));
+    EXPECT_NE(text(names::bodySurface), "-");
+}
+
+// Settings whose separator is neither a comma nor a point: the tip quotes it.
+TEST(CalculatorsOtherSettings, InputTipQuotesTheSeparator)
+{
+    LocaleScope arabic{QLocale(QLocale::Arabic, QLocale::Egypt)};
+    const QChar sep = QLocale().decimalPoint().at(0);
+    ASSERT_NE(sep, u',');
+    ASSERT_NE(sep, u'.');
+    CalculatorsScreen calc;
+    EXPECT_EQ(calc.hintOf(names::weight),
+              QString(kHint).replace("через запятую", QStringLiteral("через «%1»").arg(sep)));
+}
 
 // Weight 70, haematocrit 42, male.
 TEST_P(CalculatorsBothSeparators, BloodVolumeOfAMan)

@@ -90,8 +90,8 @@ TEST_P(CalculatorsUrine, PageFramePanelsAndHints)
     for (const QString &icon : kGradedIcons + kPlainIcons)
         EXPECT_TRUE(frame->isAncestorOf(find<ImageBox>(page, icon))) << icon.toStdString();
     for (const Shown &c :
-         {Shown{names::urineOsmolality + "Caption", "Осмотическая концентрация мочи (Uосм) мосм\\кг Н2О:"},
-          Shown{names::endogenousCreatinineClearance + "Caption", "Клиренс эндогенного креатинина (С сreat) мл\\мин:"},
+         {Shown{names::urineOsmolality + "Caption", "Осмотическая концентрация мочи (U осм) мосм\\кг Н2О:"},
+          Shown{names::endogenousCreatinineClearance + "Caption", "Клиренс эндогенного креатинина (C creat) мл\\мин:"},
           Shown{names::antidiureticHormone + "Caption", "Концентрация антидиуретического гормона (АДГ):"},
           Shown{names::sodiumExcretionFraction + "Caption", "Фракционная экскреция натрия (%):"},
           Shown{names::potassiumClearance + "Caption", "Клиренс калия (мл\\мин):"},

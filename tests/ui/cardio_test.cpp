@@ -264,7 +264,7 @@ TEST_F(Cardio, SelectorsShowTheirPromptsAndItems)
 {
     auto *st = control<QComboBox>(n::exertionalEcg);
     EXPECT_EQ(st->currentText(), "Изменения ЭКГ:");
-    EXPECT_EQ(st->itemText(0), QString("Депрессия сегмента S") + QChar(0x0422)); // Cyrillic Т
+    EXPECT_EQ(st->itemText(0), "Депрессия сегмента ST");
     EXPECT_EQ(st->itemText(1), "Подъем сегмента ST");
     EXPECT_EQ(control<QComboBox>(n::sex)->itemText(0), "Женский ");
     EXPECT_EQ(control<QComboBox>(n::dyspnoea)->itemText(1),
@@ -357,7 +357,7 @@ TEST_F(HeartFailure, KillipClassesFillFrequencyAndMortality)
 
 TEST_F(HeartFailure, TitlesAndGroups)
 {
-    EXPECT_EQ(text(n::nyhaTitle), "Классификация сердечной недостаточности Нью-йорской классификации кардиологов:");
+    EXPECT_EQ(text(n::nyhaTitle), "Классификация сердечной недостаточности Нью-Йоркской ассоциации кардиологов:");
     EXPECT_EQ(text(n::nyhaClassGroup), "Функциональный класс:");
     EXPECT_EQ(text(n::nyhaDefinitionGroup), "Определение:");
     EXPECT_EQ(text(n::nyhaTermsGroup), "Терминология:");

@@ -39,18 +39,14 @@ TEST(SelectorLength, IsTheSizeQtsOwnPolicyGives)
 
 TEST(SelectorLength, TheDroppedListShowsTheLongestItem)
 {
-    for (bool whole : {true, false}) {
-        QWidget window;
-        auto *selector = new Selector("ComboBox1", kItems, "Выбор:", &window);
-        selector->setContentsLength(8);
-        selector->fitListToItems(whole);
-        window.show();
-        selector->showPopup();
-        QAbstractItemView *list = selector->view();
-        EXPECT_GE(list->width(), list->sizeHintForColumn(0)) << whole;
-        EXPECT_EQ(list->textElideMode(), whole ? Qt::ElideNone : Qt::ElideMiddle);
-        selector->hidePopup();
-    }
+    QWidget window;
+    auto *selector = new Selector("ComboBox1", kItems, "Выбор:", &window);
+    selector->setContentsLength(8);
+    window.show();
+    selector->showPopup();
+    QAbstractItemView *list = selector->view();
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    selector->hidePopup();
 }
 
 TEST(SelectorLength, DropsTheSameListAsAnEditableComboBox)

@@ -5,6 +5,7 @@
 #include "app/finder.h"
 #include "app/main_menu.h"
 #include "screens/calculators/calc_names.h"
+#include "screens/digestive/digestive_names.h"
 #include "screens/infusion/infusion_names.h"
 #include "screens/respiratory/respiratory_names.h"
 #include "tests/ui/pages/nervous.h"
@@ -16,6 +17,12 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <cmath>
+#include <limits>
+
 namespace tes::test {
 namespace {
 namespace sn = scales::names;
@@ -23,6 +30,7 @@ namespace nn = nervous::names;
 namespace in = infusion::names;
 namespace rn = respiratory::names;
 namespace cn = calculators::names;
+namespace dn = gi::names;
 
 class Finder : public ::testing::Test {
 protected:
@@ -105,7 +113,7 @@ const Case kCases[] = {
     {"клиренс креатинина", "Клиренс креатинина (мл\\мин) — Калькуляторы", Screen::calculators, cn::bloodVolumePage,
      cn::creatinineClearance},
     {"редфорд", "Номограмма Редфорда — Инфузионная терапия", Screen::infusion, in::redfordPage, {}},
-    {"ожог", "Расчет объма инфузии при ожогах — Инфузионная терапия", Screen::infusion, in::burnsPage, {}},
+    {"ожог", "Расчет объема инфузии при ожогах — Инфузионная терапия", Screen::infusion, in::burnsPage, {}},
     {"кровопотер", "Возмещение кровопотери — Инфузионная терапия", Screen::infusion, in::bloodLossPage, {}},
     {"жировая эмб", "Жировая эмболия — Различные шкалы расчетов", Screen::scales, sn::fatPage, {}},
     {"пневмон", "Пневмонии", Screen::pneumonia, rn::severity::page, {}},
@@ -258,6 +266,172 @@ TEST_F(Finder, MenuOpensItByItsButtonByALetterAndByCtrlF)
     QDialog *calculators = open(Screen::calculators);
     QTest::keyClick(find<QLineEdit>(calculators, cn::age), Qt::Key_F, Qt::ControlModifier);
     EXPECT_NE(popupOf(calculators), nullptr);
+}
+
+TEST_F(Finder, TypingOnTheMenuKeepsEveryLetter)
+{
+    for (const QString &word : {QStringLiteral("sofa"), QStringLiteral("глазго")}) {
+        SCOPED_TRACE(word.toStdString());
+        QApplication::setActiveWindow(menu);
+        // The keys go where the window system sends them: to the window that
+        // has the keyboard, the menu, until the finder it opens is active.
+        QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : menu;
+        typeText(keys, word.left(1));
+        QPointer<FinderPopup> popup = popupOf(menu);
+        ASSERT_NE(popup, nullptr) << "a letter on the menu opened no finder";
+        auto *field = find<QLineEdit>(popup, "finderQuery");
+        QApplication::setActiveWindow(menu);
+        typeText(keys, word.mid(1, 2));
+        // Then the popup is active, its field given the focus as a dialog
+        // shown gives it, as Tab would.
+        QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &tab);
+        QApplication::setActiveWindow(popup);
+        typeText(QApplication::focusWidget(), word.mid(3));
+        EXPECT_EQ(field->text(), word);
+        EXPECT_FALSE(rows(popup).isEmpty());
+        popup->reject();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Finder, AClickIntoAnotherWindowClosesIt)
+{
+    QPointer<FinderPopup> popup = search(menu, "sofa");
+    ASSERT_NE(popup, nullptr);
+    QApplication::setActiveWindow(popup);
+    QApplication::setActiveWindow(menu);
+    QApplication::processEvents();
+    EXPECT_FALSE(popup && popup->isVisible());
+    EXPECT_TRUE(s.openScreens().empty());
+}
+
+// An input field found by its caption: Enter opens its page with the focus
+// in it.
+struct FieldCase {
+    const char *query;
+    const char *row;
+    Screen screen;
+    QString page;
+    QString field;
+};
+
+TEST_F(Finder, EveryInputFieldIsFoundByItsCaptionAndEnterPutsTheFocusInIt)
+{
+    const FieldCase cases[] = {
+        // A score's selector, the calculators' fields.
+        {"натрий", "Натрий (ммоль\\л) — SAPS II — Различные шкалы расчетов", Screen::scales, sn::saps2::page,
+         sn::saps2::sodium},
+        {"калий ммоль", "Калий (ммоль\\л) — Электролиты — Калькуляторы", Screen::calculators, cn::inputPage,
+         cn::potassium},
+        {"натрий сут", "Натрий (ммоль\\сут.) — Моча — Калькуляторы", Screen::calculators, cn::inputPage,
+         cn::urineSodium},
+        // A form page's field, captioned beside it; a converter's, on a tab
+        // page inside its page; a field captioned by the label above it.
+        {"ад систолическое", "АД систолическое — Возмещение кровопотери — Инфузионная терапия", Screen::infusion,
+         in::bloodLossPage, in::systolicPressure},
+        {"скорость инфузии мг кг час", "Скорость инфузии в мг\\кг\\час — мг\\кг\\час — Калькуляторы",
+         Screen::calculators, cn::infusionRatesPage, cn::mgKgHourRate},
+        {"средний корпускулярный",
+         "Средний корпускулярный объем эритроцитов (мкм*3) — Хр. алкогольная интоксикация — "
+         "Желудочно-кишечный тракт",
+         Screen::digestive, dn::alcoholPage, dn::meanCellVolume},
+    };
+    for (const FieldCase &c : cases) {
+        SCOPED_TRACE(c.query);
+        QPointer<FinderPopup> popup = search(menu, QString::fromUtf8(c.query));
+        ASSERT_NE(popup, nullptr);
+        const QStringList listed = rows(popup);
+        const qsizetype at = listed.indexOf(QString::fromUtf8(c.row));
+        ASSERT_GE(at, 0) << "not listed; first rows: " << listed.mid(0, 8).join(" | ").toStdString();
+        auto *field = find<QLineEdit>(popup, "finderQuery");
+        for (qsizetype i = 0; i < at; ++i)
+            QTest::keyClick(field, Qt::Key_Down);
+        enter(popup);
+        expectShown(c.screen, c.page);
+        QWidget *focus = form(c.screen)->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), c.field) << "the focus is on " << nameOf(focus);
+        EXPECT_TRUE(focus->isVisible());
+        for (QDialog *open : s.openScreens())
+            open->hide();
+    }
+}
+
+TEST_F(Finder, EnterShowsAnIndicatorWithinATenthOfASecond)
+{
+    // From the menu, the calculators screen closed: Enter until the lit
+    // indicator is painted; the best of three, each a place not lit yet.
+    const std::pair<const char *, QString> cases[] = {{"клиренс креатинина", cn::creatinineClearance},
+                                                      {"клиренс калия", cn::potassiumClearance},
+                                                      {"клиренс натрия", cn::sodiumClearance}};
+    QWidget *screen = form(Screen::calculators);
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (const auto &[query, indicator] : cases) {
+        SCOPED_TRACE(query);
+        auto *label = find<QLabel>(screen, indicator);
+        FinderPopup *popup = search(menu, QString::fromUtf8(query));
+        ASSERT_NE(popup, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(find<QLineEdit>(popup, "finderQuery"), Qt::Key_Return);
+        while (!label->property("finderLit").toBool() && clock.elapsed() < 2000) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(screen->windowHandle(), QEvent::UpdateRequest);
+        const qint64 took = clock.elapsed();
+        EXPECT_TRUE(label->property("finderLit").toBool());
+        EXPECT_TRUE(label->isVisible());
+        best = std::min(best, took);
+        screen->hide();
+    }
+    EXPECT_LT(best, 100) << "ms from Enter to the lit indicator on screen";
+}
+
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Finder, AFoundIndicatorIsLitReadablyForTwoSeconds)
+{
+    EXPECT_LT(contrast(QColor(0, 255, 0), QColor(255, 255, 128)), 4.5); // a result's lime on the pale yellow it had
+    for (const char *query : {"клиренс креатинина", "калий"}) {
+        SCOPED_TRACE(query);
+        enter(search(menu, QString::fromUtf8(query)));
+        QDialog *screen = s.form(Screen::calculators);
+        ASSERT_TRUE(screen->isVisible());
+        QWidget *lit = nullptr;
+        for (QWidget *w : screen->findChildren<QWidget *>())
+            if (w->property("finderLit").toBool())
+                lit = w;
+        ASSERT_NE(lit, nullptr) << "nothing is lit";
+        EXPECT_TRUE(lit->isVisible());
+        const QPalette colours = lit->palette();
+        EXPECT_GE(contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)), 4.5)
+            << colours.color(QPalette::WindowText).name().toStdString() << " on "
+            << colours.color(QPalette::Window).name().toStdString();
+        // Every label in it reads as well.
+        for (QLabel *label : lit->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            const QColor behind = label->autoFillBackground() ? label->palette().color(QPalette::Window)
+                                                              : colours.color(QPalette::Window);
+            EXPECT_GE(contrast(label->palette().color(QPalette::WindowText), behind), 4.5) << nameOf(label);
+        }
+        QTest::qWait(1800);
+        EXPECT_TRUE(lit->property("finderLit").toBool()) << "no longer lit after 1.8 s";
+        QTest::qWait(400);
+        EXPECT_FALSE(lit->property("finderLit").toBool()) << "still lit after 2.2 s";
+        screen->hide();
+    }
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(GiScreen, TabCaptionsInOrder)
          {"Хр. энтерит и Хр. неязвенный колит:", "Энтеральная и панкреатическая недостаточность:",
           "Дискинезия толстой к-ки и хр. колит:"}},
         {names::liverGroup,
-         {"Аутоимунный и хр. гепатиты:", "Фазы цирроза:", "Хр. алкогольная интоксикация:",
+         {"Аутоиммунный и хр. гепатиты:", "Фазы цирроза:", "Хр. алкогольная интоксикация:",
           "Цирроз и застойная печень:"}},
     };
     for (const auto &[group, captions] : expected) {
@@ -99,7 +99,7 @@ std::vector<TwoWay> twoWayPages()
         {names::dyskinesiaPage, pages::Digestive::dyskinesiaFindings, names::dyskinesiaCalc, names::dyskinesiaAgain,
          names::dyskinesiaResult, "       Дискинезия!", "Хронический колит!"},
         {names::hepatitisPage, pages::Digestive::hepatitisFindings, names::hepatitisCalc, names::hepatitisAgain,
-         names::hepatitisResult, "         Аутоимунный гепатит!", "Хронический вирусный гепатит!"},
+         names::hepatitisResult, "         Аутоиммунный гепатит!", "Хронический вирусный гепатит!"},
         {names::cirrhosisPhasePage, pages::Digestive::cirrhosisPhaseFindings, names::cirrhosisPhaseCalc,
          names::cirrhosisPhaseAgain, names::cirrhosisPhaseResult, "  Активная фаза!", "Неактивная фаза!"},
     };
@@ -185,30 +185,16 @@ TEST_F(GiScreen, TypingAnItemsExactTextChoosesIt)
     EXPECT_EQ(text(names::dyspepsiaResult), QString());
 }
 
-TEST_F(GiScreen, AgainRestoresPromptsThatDifferFromTheStartOnes)
+// "Стеаторея" shows its prompt without the colon at start, with it after Again.
+TEST_F(GiScreen, AgainRestoresAPromptThatDiffersFromTheStartOne)
 {
-    struct Case {
-        QString page, selector, calc, again, atStart, afterAgain;
-    };
-    const Case cases[] = {
-        {names::dyspepsiaPage, names::localTenderness, names::dyspepsiaCalc, names::dyspepsiaAgain,
-         "Симптом локальной пальпаторной болезненности:", "Симптом локальной пальпаторной болезннености:"},
-        {names::enteritisPage, names::steatorrhoea, names::enteritisCalc, names::enteritisAgain, "Стеаторея",
-         "Стеаторея:"},
-        {names::insufficiencyPage, names::absorption, names::insufficiencyCalc, names::insufficiencyAgain,
-         QString("Всасывательная способно") + QChar(u'c') + "ть тонкой кишки:",
-         "Всасывательная способность тонкой кишки:"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.selector.toStdString());
-        show(c.page);
-        EXPECT_EQ(text(c.selector), c.atStart);
-        choose(c.selector, 0);
-        press(c.calc);
-        press(c.again);
-        EXPECT_EQ(text(c.selector), c.afterAgain);
-        EXPECT_EQ(control<QComboBox>(c.selector)->currentIndex(), -1);
-    }
+    show(names::enteritisPage);
+    EXPECT_EQ(text(names::steatorrhoea), "Стеаторея");
+    choose(names::steatorrhoea, 0);
+    press(names::enteritisCalc);
+    press(names::enteritisAgain);
+    EXPECT_EQ(text(names::steatorrhoea), "Стеаторея:");
+    EXPECT_EQ(control<QComboBox>(names::steatorrhoea)->currentIndex(), -1);
 }
 
 TEST_F(GiScreen, ResultsAndChoicesSurviveSwitchingGroupsAndReopening)
@@ -313,7 +299,7 @@ TEST_F(AlcoholPage, CaptionsOfTheSignsAndFields)
 {
     EXPECT_EQ(control<QCheckBox>(names::facialHyperaemia)->text(),
               "Гиперемия лица с сетью расширенных кожных капилляров:");
-    EXPECT_EQ(control<QCheckBox>(names::conjunctivalCongestion)->text(), "Венозное полнокровие конъюктивы:");
+    EXPECT_EQ(control<QCheckBox>(names::conjunctivalCongestion)->text(), "Венозное полнокровие конъюнктивы:");
     EXPECT_EQ(text(names::gammaGtCaption), "Содержание в крови у-глютамилтранспептидазы (ЕД\\л):");
     EXPECT_EQ(text(names::meanCellVolumeCaption), "Средний корпускулярный объем эритроцитов (мкм*3)");
     EXPECT_EQ(text(names::alcoholSigns), "Клинические признаки и лабораторные тесты:");

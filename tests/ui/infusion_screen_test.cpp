@@ -53,7 +53,7 @@ TEST_F(Infusion, ScreenWithItsFourPages)
     auto *tabs = find<QTabWidget>(form, names::pages);
     ASSERT_NE(tabs, nullptr);
     const std::pair<QString, const char *> pages[] = {{names::redfordPage, "Номограмма Редфорда:"},
-                                                      {names::burnsPage, "Расчет объма инфузии при ожогах:"},
+                                                      {names::burnsPage, "Расчет объема инфузии при ожогах:"},
                                                       {names::bloodLossPage, "Возмещение кровопотери:"},
                                                       {names::nutritionPage, "Парентеральное питание:"}};
     ASSERT_EQ(tabs->count(), 4);
@@ -74,7 +74,7 @@ TEST_F(Infusion, RedfordStartsWithPromptsAndNoResult)
     EXPECT_EQ(text(names::redfordTemperature), "Температура:");
     EXPECT_EQ(text(names::redfordWeight), "Масса тела:");
     EXPECT_EQ(text(names::redfordRespRate), "Введите ЧДД:");
-    EXPECT_EQ(text(names::redfordVomiting), "Рвота не учтенная");
+    EXPECT_EQ(text(names::redfordVomiting), "Рвота неучтенная");
     EXPECT_EQ(text(names::redfordDetox), "Необходима детоксикация");
     EXPECT_EQ(textOf(form, names::redfordParesis), "Парез кишечника:");
     EXPECT_EQ(text(names::redfordResultCaption), "Объем инфузионной терапии составляет=");
@@ -328,7 +328,7 @@ TEST_P(InfusionFloats, BloodLossBoxes)
               num({"Объем кровопотери по гематокриту =1,7 л.",
                    "Эритроцитарной массы =0,57л. Кристаллоидных растворов =0,57л. Коллоидных растворов =0,57л."}));
     EXPECT_EQ(lines(names::haemoglobinLines),
-              num({"Объем кровопотери по гемаглобину =0,0 л.", "Восполнение кристаллоидными растворами в V=0,00л."}));
+              num({"Объем кровопотери по гемоглобину =0,0 л.", "Восполнение кристаллоидными растворами в V=0,00л."}));
     EXPECT_TRUE(catcher.messages.isEmpty());
 
     // A zero pressure stops before the boxes are emptied.
@@ -359,12 +359,12 @@ TEST_P(InfusionFloats, NutritionPlan)
     press(form, names::nutritionCalc);
     EXPECT_TRUE(catcher.messages.isEmpty());
     EXPECT_EQ(lines(names::nutritionLines),
-              num({"Суточная потребность в энергии - 2765,9 ккал.", "Cуточная потребность в белке - 103,7 г\\сут",
-                   "Cуточный объем белкового препарата - 1106,4 мл.", "Cуточная потребность в жирах - 92,2 г\\сут",
-                   "Cуточная потребность в углеводах - 380,3 г\\сут", "Объем 20% глюкозы - 1901,6 мл.",
-                   QString(89, u'-'), "Суточная потребность в (калии) 7.5% КCl - 72,0 мл.",
+              num({"Суточная потребность в энергии - 2765,9 ккал.", "Суточная потребность в белке - 103,7 г\\сут",
+                   "Суточный объем белкового препарата - 1106,4 мл.", "Суточная потребность в жирах - 92,2 г\\сут",
+                   "Суточная потребность в углеводах - 380,3 г\\сут", "Объем 20% глюкозы - 1901,6 мл.",
+                   QString(89, u'-'), "Суточная потребность в (калии) 7.5% KCl - 72,0 мл.",
                    "Суточная потребность в (натрии) 0.9% NaCl - 727,3 мл.",
-                   "Суточная потребность в (кальции) 10% СаСl - 4,9 мл.",
+                   "Суточная потребность в (кальции) 10% CaCl - 4,9 мл.",
                    "Суточная потребность в (магнии) 25% MgSO4 - 0,8 мл."}));
 
     type(form, names::nitrogen, "0");

@@ -4,9 +4,12 @@
 
 #include "app/app_names.h"
 #include "app/main_menu.h"
+#include "app/screen_table.h"
 #include "framework/widgets/accessibility.h"
+#include "framework/widgets/copyresult.h"
 #include "framework/widgets/hoverlist.h"
 #include "framework/widgets/keyboard.h"
+#include "framework/widgets/wrappedtabs.h"
 #include "screens/calculators/calc_names.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -357,6 +360,99 @@ TEST(Keyboard, MainMenuTabGoesAlongTheRowsAsRead)
     }
     EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
     menu->hide();
+}
+
+// ---- the focus when a screen opens ------------------------------------------
+
+// The screen just opened, as the window system activates it: the focus is
+// on the page it shows (its first control, or its row of tabs), Tab moves
+// it on within the screen, and Ctrl+Tab turns to the next page.
+void expectFocusOnThePageShown(QDialog *screen, const std::string &how)
+{
+    ASSERT_TRUE(screen->isVisible()) << how;
+    QApplication::setActiveWindow(screen);
+    QApplication::processEvents();
+    QWidget *page = currentPage(screen);
+    ASSERT_NE(page, nullptr) << how;
+    auto *group = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << how << ": nothing has the focus";
+    QWidget *first = firstControl(page) ? firstControl(page) : tabRowControl(group);
+    EXPECT_EQ(focus, first) << how << ": the focus is on " << nameOf(focus) << ", not on " << nameOf(first);
+    QTest::keyClick(focus, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_TRUE(next && next != focus && screen->isAncestorOf(next))
+        << how << ": Tab leaves the focus on " << (next ? nameOf(next) : "nothing");
+    // Ctrl+Tab turns the page of the tab control the focus is in (of a tab
+    // control inside the page, where the first control is on one).
+    QTabWidget *turned = groupOfTabButton(first);
+    for (QWidget *w = first; w && !turned; w = w->parentWidget())
+        turned = qobject_cast<QTabWidget *>(w);
+    ASSERT_NE(turned, nullptr) << how;
+    if (turned->count() > 1) {
+        first->setFocus(Qt::TabFocusReason);
+        const int shown = turned->currentIndex();
+        QTest::keyClick(first, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_NE(turned->currentIndex(), shown) << how << ": Ctrl+Tab turns no page";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(turned->currentIndex(), shown) << how << ": Ctrl+Shift+Tab does not turn back";
+    }
+}
+
+TEST(Keyboard, EveryScreenHoweverOpenedGivesTheFocusToThePageShown)
+{
+    Screens &s = screens();
+    s.runModal = [](QDialog *window) { window->show(); };
+    TForm1 *menu = s.form1.get();
+    menu->show();
+    const auto closeAll = [&s] {
+        for (const auto &[id, form] : s.forms)
+            form->hide();
+        QApplication::processEvents();
+    };
+    int screensSeen = 0;
+    for (const ScreenEntry &entry : screenTable()) {
+        if (entry.screen == Screen::about)
+            continue;
+        ++screensSeen;
+        closeAll();
+        const std::string name = screenKey(entry.screen);
+        QDialog *screen = s.form(entry.screen);
+        // By its menu button, or by the side button that opens it.
+        if (!entry.menuButton.isEmpty()) {
+            find<QPushButton>(menu, entry.menuButton)->click();
+        } else {
+            // The screen whose side button opens it, opened first.
+            QPushButton *opener = nullptr;
+            for (const ScreenEntry &other : screenTable())
+                for (const SideButton &b : other.table ? other.table().sideButtons : std::vector<SideButton>{})
+                    if (b.opens == entry.screen) {
+                        s.openModal(other.screen);
+                        opener = find<QPushButton>(s.form(other.screen), b.name);
+                    }
+            ASSERT_NE(opener, nullptr) << name;
+            opener->click();
+        }
+        expectFocusOnThePageShown(screen, name + " by its button");
+        // Opened again after another page was shown and the focus moved.
+        QWidget *page = currentPage(screen);
+        auto *group = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+        group->setCurrentIndex(group->count() - 1);
+        if (QWidget *last = tabChain(currentPage(screen)).empty() ? nullptr : tabChain(currentPage(screen)).back())
+            last->setFocus(Qt::TabFocusReason);
+        closeAll();
+        s.openModal(entry.screen);
+        expectFocusOnThePageShown(screen, name + " opened again");
+        closeAll();
+        // By the finder.
+        s.goTo({.screen = entry.screen});
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        expectFocusOnThePageShown(screen, name + " by the finder");
+        group->setCurrentIndex(0);
+        closeAll();
+    }
+    EXPECT_EQ(screensSeen, 10);
 }
 
 // The controls of `page` reached by Tab, the page up and walked.

@@ -4,8 +4,8 @@
 // the room the control has. A failure names the screen, the page and the
 // control.
 
-#include "app/screen_table.h"
 #include "app/main_menu.h"
+#include "app/screen_table.h"
 #include "framework/widgets/wholerows.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -182,14 +182,17 @@ QString fault(QWidget *w)
         return {};
     }
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        const auto *selector = qobject_cast<Selector *>(combo);
+        const bool onLines = selector && selector->drawsOnLines();
         // A chosen item longer than its selector shows its beginning.
         QLineEdit *field = combo->lineEdit();
-        if (field && combo->currentIndex() >= 0 && field->cursorPosition() != 0 &&
+        if (!onLines && field && combo->currentIndex() >= 0 && field->cursorPosition() != 0 &&
             fm.horizontalAdvance(combo->currentText()) + 4 > field->width())
             return QStringLiteral("chosen item shows its end");
-        // The prompt (or what else the field shows) whole: on one line, or
-        // wrapped onto as many lines as the field is tall.
-        const QString text = combo->currentText();
+        // What the field shows whole: on one line, or wrapped onto as many
+        // lines as the field is tall; a chosen item longer than the field
+        // whole in its tooltip.
+        const QString text = selector ? selector->shownText() : combo->currentText();
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
@@ -199,13 +202,15 @@ QString fault(QWidget *w)
         const QSize room = area.size() - QSize(4, 2);
         if (text.isEmpty() || fm.horizontalAdvance(text) <= room.width())
             return {};
-        const auto *selector = qobject_cast<Selector *>(combo);
-        if (!selector || !selector->wrapsPrompt())
+        if (!onLines) {
+            if (selector && selector->position() >= 0 && selector->tip().split(u'\n').contains(text))
+                return {};
             return QStringLiteral("shown text \"%1\" cut: ").arg(text) +
                    needs({fm.horizontalAdvance(text), fm.height()}, room);
+        }
         const QRect wrapped = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
-        if (wrapped.height() > room.height())
-            return QStringLiteral("wrapped prompt ") + needs(wrapped.size(), room);
+        if (wrapped.height() > room.height() || wrapped.width() > room.width())
+            return QStringLiteral("wrapped text \"%1\" ").arg(text) + needs(wrapped.size(), room);
         return {};
     }
     if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
@@ -301,21 +306,26 @@ struct Audit {
             }
     }
 
-    // Every selector with its longest item chosen, as a user picks it.
-    void longestItems()
+    // Every selector with each of its items chosen, as a user picks it: the
+    // item (with the name the selector keeps) whole in the field, or, where
+    // the field is too narrow, in its tooltip; shown from its beginning.
+    void everyItem()
     {
         for (auto *selector : window->findChildren<Selector *>()) {
-            int longest = -1;
-            for (int i = 0; i < selector->count(); ++i)
-                if (longest < 0 || selector->itemText(i).size() > selector->itemText(longest).size())
-                    longest = i;
-            if (longest >= 0) {
-                const QString was = selector->currentText();
-                selector->setCurrentIndex(longest);
+            const QString was = selector->currentText();
+            const int chosen = selector->position();
+            for (int i = 0; i < selector->count(); ++i) {
+                selector->setCurrentIndex(i);
+                if (QString what = fault(selector); !what.isEmpty())
+                    faults << QStringLiteral("%1 / %2 with \"%3\": %4")
+                                  .arg(screen, selector->objectName(), selector->itemText(i), what);
                 if (!selector->lineEdit() || selector->lineEdit()->cursorPosition() != 0)
                     faults << QStringLiteral("%1 / %2: chosen item shows its end").arg(screen, selector->objectName());
-                selector->showPrompt(was);
             }
+            if (chosen >= 0)
+                selector->setCurrentIndex(chosen);
+            else
+                selector->showPrompt(was);
         }
     }
 };
@@ -337,7 +347,7 @@ TEST(LayoutAudit, EveryTextOfEveryPageHasTheRoomItNeeds)
         window->show();
         Audit audit{window, QStringLiteral("%1 %2").arg(window->objectName(), key), {}, {}};
         audit.everyPage();
-        audit.longestItems();
+        audit.everyItem();
         faults << audit.faults;
         window->hide();
     }
@@ -387,8 +397,8 @@ TEST(SelectorPrompt, ALongPromptWrapsInATallerFieldAndAChosenItemShowsItsStart)
     QApplication::processEvents();
 
     // The prompt whole, on lines within a taller field; its text unchanged.
-    EXPECT_TRUE(wrapped->wrapsPrompt());
-    EXPECT_FALSE(oneLine->wrapsPrompt());
+    EXPECT_TRUE(wrapped->drawsOnLines());
+    EXPECT_FALSE(oneLine->drawsOnLines());
     EXPECT_EQ(wrapped->currentText(), prompt);
     const int line = wrapped->fontMetrics().lineSpacing();
     EXPECT_GE(wrapped->height(), oneLine->height() + line);
@@ -400,12 +410,12 @@ TEST(SelectorPrompt, ALongPromptWrapsInATallerFieldAndAChosenItemShowsItsStart)
 
     // A chosen item on one line, from its start; the prompt back on lines.
     wrapped->setCurrentIndex(0);
-    EXPECT_FALSE(wrapped->wrapsPrompt());
+    EXPECT_FALSE(wrapped->drawsOnLines());
     EXPECT_EQ(wrapped->lineEdit()->text(), "Имеется");
     const auto [itemTop, itemBottom] = inkRows(wrapped->lineEdit()->grab().toImage());
     EXPECT_LT(itemBottom - itemTop, line);
     wrapped->showPrompt(prompt);
-    EXPECT_TRUE(wrapped->wrapsPrompt());
+    EXPECT_TRUE(wrapped->drawsOnLines());
 }
 
 TEST(WholeRows, AListThatScrollsShowsNoRowCutAtItsBottom)

@@ -3,12 +3,17 @@
 
 #include "framework/widgets/hoverlist.h"
 #include "framework/widgets/looks.h"
+#include "screens/calculators/rules/infusion_rates.h"
 #include "screens/digestive/digestive_names.h"
 #include "screens/scales/scales_names.h"
 #include "tests/ui/ui_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tes::test {
 namespace {
@@ -105,6 +110,45 @@ TEST(Looks, NoPageControlHasColoursOrTypeWithoutARole)
                 << screenKey(screen) << ": " << w->metaObject()->className() << " " << w->objectName().toStdString();
         }
     }
+}
+
+// The contrast of two colours as WCAG 2 measures it (1 to 21).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Typed text as drawn stands out from its ground: its colour has a contrast
+// of 4.5:1 at least, and so has the middle of its ink (thin strokes blur
+// towards the ground, and a red on navy that blurs reads as dull purple).
+TEST(Looks, TheRateConvertersTypedTextStandsOutOnNavy)
+{
+    QDialog *form = open(Screen::calculators);
+    for (const calculators::InfusionConverter &converter : calculators::infusionConverters())
+        for (const calculators::InfusionInput &input : converter.inputs) {
+            showPageOf(form, input.field);
+            auto *field = find<QLineEdit>(form, input.field);
+            ASSERT_NE(field, nullptr);
+            const QColor text = field->palette().color(QPalette::Text), ground = field->palette().color(QPalette::Base);
+            EXPECT_GE(contrast(text, ground), 4.5) << input.field.toStdString();
+            const QString was = field->text();
+            field->setText("1234,5");
+            const QImage drawn = field->grab().toImage();
+            field->setText(was);
+            std::vector<double> ink;
+            for (int y = 3; y < drawn.height() - 3; ++y)
+                for (int x = 3; x < drawn.width() - 3; ++x)
+                    if (const QColor c = drawn.pixelColor(x, y); c != ground)
+                        ink.push_back(contrast(c, ground));
+            ASSERT_FALSE(ink.empty()) << input.field.toStdString();
+            std::nth_element(ink.begin(), ink.begin() + ink.size() / 2, ink.end());
+            EXPECT_GE(ink[ink.size() / 2], 4.5) << input.field.toStdString() << ": the ink's middle";
+        }
 }
 
 } // namespace

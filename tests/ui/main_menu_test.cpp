@@ -44,7 +44,7 @@ TEST_F(MainMenu, WindowAndButtons)
     const QStringList store = linesOf(find<QPlainTextEdit>(menu, m::descriptions));
     EXPECT_EQ(store.size(), 54);
     EXPECT_EQ(store[0], QString(49, u' ') + "Диагностика заболеваний ЦНС.");
-    EXPECT_EQ(store[41], "2. Аpache 2-3");
+    EXPECT_EQ(store[41], "2. Apache 2-3");
 }
 
 TEST_F(MainMenu, HoverShowsEachButtonsBlock)
@@ -60,6 +60,21 @@ TEST_F(MainMenu, HoverShowsEachButtonsBlock)
         moveOver(button);
         EXPECT_EQ(description(), block(first, count)) << button.toStdString();
     }
+}
+
+// The descriptions say what the sections hold: the cardiovascular screen has
+// its angina and infarction pages, the calculators their infusion-rate
+// converters.
+TEST_F(MainMenu, DescriptionsSayWhatTheSectionsHold)
+{
+    moveOver(m::cardiovascular);
+    EXPECT_EQ(description().mid(2, 2),
+              QStringList({"1. Сердечная недостаточность", "2. Стенокардия, инфаркт миокарда"}));
+    moveOver(m::calculators);
+    EXPECT_EQ(description().mid(2, 2),
+              QStringList({"1. 90 расчетных показателей", "2. Пересчет скоростей введения препаратов"}));
+    moveOver(m::respiratory);
+    EXPECT_EQ(description()[2], "1. Типы нарушения дыхания. Показатели спирограммы. ОДН.");
 }
 
 TEST_F(MainMenu, FinderButtonDescribesItselfLikeTheOthers)
@@ -102,6 +117,38 @@ TEST_F(MainMenu, DescriptionStaysOverTheBoxAndGoesOverTheBareWindow)
     EXPECT_EQ(description(), block(38, 5));
     moveOverWindow({5, 470});
     EXPECT_EQ(description(), QStringList(8, QString()));
+}
+
+TEST_F(MainMenu, DescriptionFollowsTheKeyboardFocusInReadingOrder)
+{
+    QApplication::setActiveWindow(menu);
+    QStringList finderLine(8, QString());
+    finderLine[0] = "Быстрый поиск страницы, шкалы или показателя (Ctrl+K).";
+    // Tab from the exit button round to the first button, then the row of
+    // sections left to right, then the row under the box; each button's
+    // description as the mouse shows it.
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {m::nervous, block(0, 8)},  {m::respiratory, block(9, 5)},        {m::cardiovascular, block(15, 4)},
+        {m::urinary, block(20, 5)}, {m::digestive, block(26, 5)},         {m::infusion, block(32, 5)},
+        {m::scales, block(38, 5)},  {m::calculators, block(44, 4)},       {m::finder, finderLine},
+        {m::about, block(49, 5)},   {m::exit, QStringList(8, QString())},
+    };
+    find<QWidget>(menu, m::exit)->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(description(), QStringList(8, QString()));
+    for (const auto &[button, shown] : cases) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), button);
+        EXPECT_EQ(description(), shown) << button.toStdString();
+    }
+    // Back with Shift+Tab.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(description(), block(49, 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(description(), finderLine);
+    // The mouse still writes its button's block over the focused one's.
+    moveOver(m::scales);
+    EXPECT_EQ(description(), block(38, 5));
 }
 
 TEST_F(MainMenu, BannerLightsUpUnderTheMouseAndTurnsNavyOverTheWindow)
@@ -158,7 +205,7 @@ TEST_F(MainMenu, AboutScreenCarriesItsLines)
     EXPECT_EQ(about->windowTitle(), "О программе:");
     EXPECT_EQ(textOf(about, names::about::title), "Tesmaryn 1.0.3");
     const QStringList note = linesOf(find<QPlainTextEdit>(about, names::about::note));
-    EXPECT_TRUE(note.contains("    Данная программа расчитана на разрешение экрана:"));
+    EXPECT_TRUE(note.contains("    Данная программа рассчитана на разрешение экрана:"));
     EXPECT_TRUE(note.contains("        1024х768    "));
     QTimer::singleShot(0, [] {
         QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>(names::about::ok),

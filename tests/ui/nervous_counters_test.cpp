@@ -69,7 +69,7 @@ std::vector<CountingPage> countingPages()
         {names::compressionPage,
          picks({{names::compressionConsciousness, 4}, {names::compressionPulseRate, 0}}), // -8 -6
          names::compressionCalc,
-         {{names::compressionResult, "Сдавление мозга. Необходима экстренная хирургическая помошь!"}}},
+         {{names::compressionResult, "Сдавление мозга. Необходима экстренная хирургическая помощь!"}}},
         {names::strokePage,
          picks({{names::strokeAge, 2}}),
          names::strokeCalc,
@@ -156,7 +156,7 @@ TEST(NervousCounters, PagesKeepTheirStateWhenTheScreenIsClosed)
     EXPECT_FALSE(find<QPushButton>(form, names::glasgowAgain)->isHidden());
     showPage(form, names::compressionPage);
     press(form, names::compressionCalc);
-    EXPECT_EQ(textOf(form, names::compressionResult), "Сдавление мозга. Необходима экстренная хирургическая помошь!");
+    EXPECT_EQ(textOf(form, names::compressionResult), "Сдавление мозга. Необходима экстренная хирургическая помощь!");
     form->close();
 }
 

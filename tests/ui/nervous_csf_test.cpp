@@ -2,9 +2,11 @@
 // its widgets: votes, the leading conclusion, the percent panel, Again, and
 // the screen's side buttons and hints.
 
+#include "app/screen_table.h"
 #include "framework/widgets/screen.h"
 #include "tests/ui/pages/nervous.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -63,6 +65,33 @@ TEST_F(CsfPage, EachConclusionWithItsCentringSpaces)
         csf.calculate();
         EXPECT_EQ(csf.conclusion(), c.text);
         csf.again();
+    }
+}
+
+// The conclusion box keeps the width it opens with: on the first Calculate,
+// after Again and with every conclusion.
+TEST(CsfPageFresh, TheConclusionBoxKeepsItsWidth)
+{
+    for (const ScreenEntry &entry : screenTable()) {
+        if (entry.screen != Screen::nervous)
+            continue;
+        const std::unique_ptr<QDialog> form = entry.make(); // as the program starts
+        form->show();
+        showPage(form.get(), n::csfPage);
+        auto *box = find<QWidget>(form.get(), n::csfResultGroup);
+        const int width = box->width();
+        ASSERT_EQ(textOf(form.get(), n::csfResult), QString(98, u' '));
+        for (int position : {0, 1, 2, 3, 4}) {
+            for (const QString &finding : pages::Csf::findings)
+                choose(form.get(), finding, std::min(position, find<QComboBox>(form.get(), finding)->count() - 1));
+            press(form.get(), n::csfCalc);
+            QApplication::processEvents();
+            EXPECT_EQ(box->width(), width) << "with the findings' item " << position;
+            press(form.get(), n::csfAgain);
+            QApplication::processEvents();
+            EXPECT_EQ(box->width(), width) << "after Again";
+        }
+        form->hide();
     }
 }
 
@@ -212,7 +241,7 @@ TEST(NervousScreen, AllSixteenTabsInOrder)
     const std::vector<std::pair<QString, QStringList>> expected = {
         {n::diagnosticsGroup,
          {"Определение уровня поражения спинного мозга", "Поражение периферической н.с.",
-          "Поражение спиного мозга на разных уровнях", "Исследование ликвора"}},
+          "Поражение спинного мозга на разных уровнях", "Исследование ликвора"}},
         {n::consciousnessGroup,
          {"7 градаций состояния сознания:", "Шкала ком Глазго:", "Критерии смерти мозга:", "Состояния зрачков:",
           "Признаки вклинения:", "Транстенториальное вклинение:"}},

@@ -148,7 +148,7 @@ TEST_F(NervousReference, ConsciousnessGradesFillThreeBoxesAndStay)
               QStringList({"Полная сохранность сознания с адекватными реакциями на окружающее.", "", "", ""}));
     // Nothing clears this page: the last texts stay once the mouse is away.
     hover(page, QPoint(page->width() - 5, page->height() - 5));
-    EXPECT_EQ(window(names::leadingSignsBox, 2), QStringList({"Бодрствование, всестороняя ориентация.", ""}));
+    EXPECT_EQ(window(names::leadingSignsBox, 2), QStringList({"Бодрствование, всесторонняя ориентация.", ""}));
     EXPECT_EQ(window(names::characteristicBox, 9)[3], "  ситуациях и др.); возможна ретро- и антероградная амнезия.");
 }
 
@@ -213,7 +213,7 @@ TEST_F(NervousReference, StaticPagesShowTheirTexts)
     ASSERT_EQ(lines.size(), 44);
     EXPECT_EQ(lines[0], "1.  Полное и устойчивое отсутствие сознания (кома).");
     EXPECT_EQ(lines[17], "      веки. Голова поворачивается на 90° в одну сторону и удерживается в этом");
-    EXPECT_EQ(lines[43], "10.Незаполнение мозговых сосудов при 2 аорто-краниальных введениях контраста.");
+    EXPECT_EQ(lines[43], "10. Незаполнение мозговых сосудов при 2 аорто-краниальных введениях контраста.");
     EXPECT_EQ(linesOf(find<QPlainTextEdit>(form, names::peripheralStore)).size(), 49);
     EXPECT_EQ(linesOf(find<QPlainTextEdit>(form, names::consciousnessStore)).size(), 73);
 }

@@ -51,7 +51,7 @@ TEST_F(Stroke, ThreeWayTieAndAReplacedChoice)
     press(form, names::strokeAgain);
 
     pick(form, names::strokeLook, "Бледность.");
-    pick(form, names::strokeLook, "Гиперемия лица, иньекция склер."); // replaces the pallor's votes
+    pick(form, names::strokeLook, "Гиперемия лица, инъекция склер."); // replaces the pallor's votes
     press(form, names::strokeCalc);
     EXPECT_EQ(textOf(form, names::strokeResult), spaces(11) + "Геморрагический. Кровоизлияние в мозг.");
     EXPECT_EQ(shares(), QStringList({"100", "0", "0", "0"}));

@@ -182,7 +182,7 @@ TEST(DeathCauses, EachTimeShowsItsCauses)
 class Compression : public ::testing::Test {
 protected:
     QDialog *form = open(Screen::nervous);
-    const QString compressed = "Сдавление мозга. Необходима экстренная хирургическая помошь!";
+    const QString compressed = "Сдавление мозга. Необходима экстренная хирургическая помощь!";
     const QString unclear = "Неясная клиническая картина. Госпитализация в нейрохирургическое отделение";
     const QString absent = "Отсутствие сдавления. Госпитализация в неврологическое отделение.";
     void SetUp() override { showPage(form, names::compressionPage); }

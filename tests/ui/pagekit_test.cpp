@@ -328,7 +328,7 @@ TEST_F(PageKit, TypingAnItemsTextChoosesItAndOtherTextCountsNothing)
     EXPECT_EQ(textOf(host, "Label1"), "  Правое!");
     press(host, "BitBtn2");
     pick(host, "ComboBox1", "право");
-    type(host, "ComboBox1", "прав");
+    type(host, "ComboBox1", "правее");
     tick(host, "CheckBox1");
     press(host, "BitBtn1");
     EXPECT_EQ(textOf(host, "Label1"), "") << "the edited selector no longer counts";

@@ -47,7 +47,7 @@ TEST_F(Pneumonia, ScreenAndPages)
     EXPECT_EQ(textOf(form, n::atypical::calculate), "Расчет");
     EXPECT_EQ(textOf(form, n::severity::fibrinogen), "Содержание фибриногена в крови (г\\л):");
     EXPECT_EQ(find<QComboBox>(form, n::severity::bloodCount)->itemText(2),
-              "Выраженный лейкоцитоз, токсическая зернистость лейкоцитов, лимфопения, эозинофелия, высокое СОЭ, "
+              "Выраженный лейкоцитоз, токсическая зернистость лейкоцитов, лимфопения, эозинофилия, высокое СОЭ, "
               "анемия ");
 }
 
@@ -88,7 +88,7 @@ TEST_F(Pneumonia, AtypicalKindsAndTies)
     pick(form, n::atypical::background,
          "Пациенты с сопутств. хрон. бронхо-пульмональной патологией; работающие в помещен. с кондиционерами");
     press(form, n::atypical::calculate);
-    EXPECT_EQ(textOf(form, n::atypical::result), "Легионелиозная пневмония.");
+    EXPECT_EQ(textOf(form, n::atypical::result), "Легионеллезная пневмония.");
 }
 
 // Votes cast on the severity page never reach the atypical page, and a

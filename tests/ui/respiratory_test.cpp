@@ -69,7 +69,7 @@ TEST_F(Respiratory, BreathingPatternShowsItsLineAloneWrapped)
          "выраженность гипоксемии, но элиминация СО2 не меняется и респираторный ацидоз сохраняется. "
          "Наблюдается при угнетении дыхательного центра (воздействии барбитуратов, наркотических "
          "аналгетиков) и при нарушении функции аппарата внешнего дыхания (нарушения каркаса грудной "
-         "клетки, выраженный болевой синдром после операций с торокальным или верхнеабдоминальным "
+         "клетки, выраженный болевой синдром после операций с торакальным или верхнеабдоминальным "
          "доступом, поражение задних рогов спинного мозга)."},
         {n::breathing::centralHyperventilation,
          "   Частое, глубокое, ровное, \"машинное\" дыхание. Наблюдается при ЧМТ, при поражении "
@@ -180,7 +180,7 @@ TEST_F(Respiratory, TallyPagesNameTheirConclusions)
          P{{n::failure::minuteVolume, "Увеличен."}, {n::failure::bloodPressure, "Повышено."}},
          "Средней степени тяжести!"},
         {n::failure::page, n::failure::calculate, n::failure::again, n::failure::result,
-         P{{n::failure::lactate, "Резко повышен."}, {n::failure::pupils, "Средней величены."}},
+         P{{n::failure::lactate, "Резко повышен."}, {n::failure::pupils, "Средней величины."}},
          "Тяжелой степени тяжести!"},
         {n::failure::page, n::failure::calculate, n::failure::again, n::failure::result,
          P{{n::failure::lactate, "Резко повышен."}, {n::failure::paco2, "Более 100."}}, " Крайне тяжелая степень!"},
@@ -253,7 +253,7 @@ TEST_F(Respiratory, ChoiceReplacedNotAdded)
     press(n::hypertension::calculate);
     EXPECT_EQ(text(n::hypertension::result), "III - СТЕПЕНЬ!");
     press(n::hypertension::again);
-    type(n::hypertension::heartRate, "Более 90");
+    type(n::hypertension::heartRate, "Более 95");
     press(n::hypertension::calculate);
     EXPECT_EQ(text(n::hypertension::result), "");
 }
@@ -284,8 +284,8 @@ TEST_F(Respiratory, PagesDoNotShareVotes)
 TEST_F(Respiratory, AgainRestoresItsPromptsAndDropsTheChoices)
 {
     show(n::hypertension::page);
-    EXPECT_EQ(text(n::hypertension::radiology), "Рентгелогические признаки:");
-    EXPECT_EQ(text(n::hypertension::complaints), "Субьективные данные:");
+    EXPECT_EQ(text(n::hypertension::radiology), "Рентгенологические признаки:");
+    EXPECT_EQ(text(n::hypertension::complaints), "Субъективные данные:");
     pick(n::hypertension::radiology, "Увеличение правого желудочка, выпячивание дуги легочной артерии.");
     press(n::hypertension::calculate);
     EXPECT_EQ(text(n::hypertension::result), "III - СТЕПЕНЬ!");

@@ -30,7 +30,7 @@ TEST_F(Ventilation, ScreenAndPages)
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->tabText(0), "Показания к ИВЛ:");
     EXPECT_EQ(pages->tabText(1), "Выбор параметров ИВЛ:");
-    EXPECT_EQ(text(n::indications::title), "ОБЩИЕ ПОКАЗАНИЯ К ИСКУСТВЕННОЙ ВЕНТИЛЯЦИИ ЛЕГКИХ У ПАЦИЕНТОВ В ОРИТ:");
+    EXPECT_EQ(text(n::indications::title), "ОБЩИЕ ПОКАЗАНИЯ К ИСКУССТВЕННОЙ ВЕНТИЛЯЦИИ ЛЕГКИХ У ПАЦИЕНТОВ В ОРИТ:");
     EXPECT_EQ(text(n::settings::rateCaption), "ЧД цикл\\мин.");
     EXPECT_EQ(text(n::settings::ratioCaption), "Соотношение вдох\\выдох");
     EXPECT_TRUE(control<QLineEdit>(n::settings::rate)->isReadOnly());
@@ -46,7 +46,7 @@ TEST_F(Ventilation, IndicationShowsItsLineAlone)
         {n::indications::breathingPattern, "Апноэ, патологические ритмы дыхания, тахипноэ более 40 в минуту."},
         {n::indications::clinicalPicture,
          "Спутанность сознания, повышенная влажность кожных покровов, цианоз, артериальная и венозная "
-         "гипертензия, стойкая тахикардия.."},
+         "гипертензия, стойкая тахикардия."},
         {n::indications::vitalCapacity, "Прогрессирующее снижение (до 12 мл\\кг)."},
         {n::indications::airwayResistance, "Более 13 см Н2О\\л*с-1."},
         {n::indications::deadSpaceRatio, "Более 0,6."},

@@ -261,7 +261,7 @@ TEST_F(Trauma, SignedPointsSummedOnCalculate)
           {n::traumaHeartRate, "120"},
           {n::traumaAge, "до 20 лет"},
           {n::traumaRegions, "3 области"},
-          {n::traumaCombination, "Закрытые изолированные груди или живота"}},
+          {n::traumaCombination, "Закрытые изолированные травмы груди или живота"}},
          "-16"},
         {{{n::traumaHeartRate, "119-100"},
           {n::traumaHeartRate, "79-60"}, // replaces the earlier choice

@@ -90,10 +90,12 @@ public:
 };
 
 // The one locale fixture: every case of a test parameterised with it runs
-// with a comma (Russian settings) and with a point (C settings).
+// with a comma (Russian settings) and with a point (C settings). The settings
+// are pinned first, before a page object of a derived fixture builds its
+// screen.
 class BothSeparators : public ::testing::TestWithParam<QLocale::Language> {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
+    BothSeparators() { QLocale::setDefault(QLocale(GetParam())); }
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::Russian)); }
     QChar sep() const { return QLocale().decimalPoint().at(0); }
     // "1,5" with a comma, "1.5" with a point.

@@ -136,7 +136,7 @@ TEST_F(Urinary, ScreenTabsAndTitles)
     EXPECT_EQ(text(n::stasisSigns),
               spaces(18) + "Дифференциальный диагноз острого гломерулонефрита и \"застойной почки\":" + spaces(19));
     EXPECT_EQ(text(n::chronicTitle),
-              "Дифференциальная диагностика хронического гломерилонефрита и хронического пиелонефрита:");
+              "Дифференциальная диагностика хронического гломерулонефрита и хронического пиелонефрита:");
     EXPECT_EQ(text(n::streptococcalLink), "Хронологическая связь со стрептококковой инфекцией");
     EXPECT_EQ(control<QComboBox>(n::pyelonephritisOedema)->itemText(0), "Да ");
 }

@@ -132,7 +132,7 @@ calc::Press bloodLossPress()
     calc::Step byHaemoglobin =
         calc::step(0, {names::lossWeight, names::lossHaemoglobin}, true, {},
                    {calc::line(names::haemoglobinLines,
-                               calc::inText("Объем кровопотери по гемаглобину =", calc::fixed(5, 1), " л."),
+                               calc::inText("Объем кровопотери по гемоглобину =", calc::fixed(5, 1), " л."),
                                [](Values &v) {
                                    const double weight = v(names::lossWeight);
                                    return v.let("Lb", lossByIndicator(weight, v.sex(), v(names::lossHaemoglobin),

@@ -104,21 +104,21 @@ calc::Press nutritionPress()
     p.steps = {calc::unguarded({
         nutrient("Суточная потребность в энергии - ", " ккал.", energy),
         // The next four lines begin with a Latin "C".
-        nutrient("Cуточная потребность в белке - ", " г\\сут",
+        nutrient("Суточная потребность в белке - ", " г\\сут",
                  [](Values &v) { return v.let("P", checked(proteinShare(v) * v.named("E") / 4)); }),
-        nutrient("Cуточный объем белкового препарата - ", " мл.",
+        nutrient("Суточный объем белкового препарата - ", " мл.",
                  [](Values &v) { return fdiv(checked(v.named("P") * 100), v(names::nitrogen)) / kProteinPerNitrogen; }),
-        nutrient("Cуточная потребность в жирах - ", " г\\сут", [](Values &v) { return 0.3 * v.named("E") / 9; }),
-        nutrient("Cуточная потребность в углеводах - ", " г\\сут",
+        nutrient("Суточная потребность в жирах - ", " г\\сут", [](Values &v) { return 0.3 * v.named("E") / 9; }),
+        nutrient("Суточная потребность в углеводах - ", " г\\сут",
                  [](Values &v) { return v.let("Q", checked(carbohydrateShare(v) * v.named("E") / 4)); }),
         nutrient("Объем 20% глюкозы - ", " мл.", [](Values &v) { return v.named("Q") * 400 / 80; }),
         calc::line(names::nutritionLines, QString(89, u'-')),
-        // "КCl" and "СаСl" end in a Latin "Cl" and "l".
-        nutrient("Суточная потребность в (калии) 7.5% КCl - ", " мл.",
+        // "KCl" and "CaCl" end in a Latin "Cl" and "l".
+        nutrient("Суточная потребность в (калии) 7.5% KCl - ", " мл.",
                  [](Values &v) { return v(names::nutritionWeight) * 0.9; }),
         nutrient("Суточная потребность в (натрии) 0.9% NaCl - ", " мл.",
                  [](Values &v) { return v(names::nutritionWeight) * 1.4 * 100 / 15.4; }),
-        nutrient("Суточная потребность в (кальции) 10% СаСl - ", " мл.",
+        nutrient("Суточная потребность в (кальции) 10% CaCl - ", " мл.",
                  [](Values &v) { return v(names::nutritionWeight) * 0.11 * 10 / 18; }),
         nutrient("Суточная потребность в (магнии) 25% MgSO4 - ", " мл.",
                  [](Values &v) { return v(names::nutritionWeight) * 0.04 * 10 / 41.6; }),
