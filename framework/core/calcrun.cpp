@@ -19,7 +19,7 @@ Picture gradeIcon(const IconRow &row, const Surface &surface, const QString &sex
 
 } // namespace
 
-Grade range(double lo, double hi)
+PictureRule range(double lo, double hi)
 {
     return [lo, hi](double value, const Values &) {
         if (value < lo)
@@ -30,12 +30,12 @@ Grade range(double lo, double hi)
     };
 }
 
-Grade always(Picture picture)
+PictureRule always(Picture picture)
 {
     return [picture](double, const Values &) { return picture; };
 }
 
-Grade bySex(Grade male, Grade female, Grade none)
+PictureRule bySex(PictureRule male, PictureRule female, PictureRule none)
 {
     return [male = std::move(male), female = std::move(female), none = std::move(none)](double value, const Values &v) {
         switch (v.sex()) {
@@ -59,51 +59,18 @@ void CalcRun::add(std::vector<Step> moreSteps, std::vector<IconRow> moreIcons)
         icons.push_back(std::move(i));
 }
 
-bool Interval::holds(double value) const
+PictureRule pictureRule(const GradeTable &scale)
 {
-    const bool afterFrom = fromIncluded ? value >= from : value > from;
-    const bool beforeTo = toIncluded ? value <= to : value < to;
-    return afterFrom && beforeTo;
-}
-
-namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
-} // namespace
-
-Interval below(double limit) { return {-kInf, limit, true, false}; }
-Interval atMost(double limit) { return {-kInf, limit, true, true}; }
-Interval above(double limit) { return {limit, kInf, false, true}; }
-Interval atLeast(double limit) { return {limit, kInf, true, true}; }
-Interval between(double lo, double hi) { return {lo, hi, true, true}; }
-Interval fromUpTo(double lo, double hi) { return {lo, hi, true, false}; }
-Interval exactly(double value) { return {value, value, true, true}; }
-Interval anyValue() { return {}; }
-
-Grade Scale::grade() const
-{
-    return [scale = *this](double shown, const Values &v) {
+    return [scale](double shown, const Values &v) {
         if (scale.bySex && v.sex() == Sex::None)
             return scale.noSex;
         const bool female = scale.bySex && v.sex() == Sex::Female;
-        const double value = scale.of ? scale.of(shown, v) : shown;
-        for (const Band &band : scale.bands) {
-            const Interval &where = female && band.female ? *band.female : band.where;
-            if (where.holds(value))
-                return band.picture;
-        }
-        return scale.otherwise;
+        const Grade *grade = scale.gradeOf(scale.of ? scale.of(shown, v) : shown, female);
+        return grade ? grade->picture : scale.otherwise;
     };
 }
 
-QStringList Scale::lines() const
-{
-    QStringList all;
-    for (const Band &band : bands)
-        all << band.lines;
-    return all;
-}
-
-Scale normalRange(const QString &lo, const QString &hi, const QString &unit)
+GradeTable normalRange(const QString &lo, const QString &hi, const QString &unit)
 {
     bool loRead = false;
     bool hiRead = false;
@@ -114,27 +81,35 @@ Scale normalRange(const QString &lo, const QString &hi, const QString &unit)
     return normalRange(from, to, QStringLiteral("Норма: ") + lo + u'-' + hi + unit);
 }
 
-Scale normalRange(double lo, double hi, const QString &line)
+GradeTable normalRange(double lo, double hi, const QString &line)
 {
-    return {.bands = {{.picture = Picture::Below, .where = below(lo)},
-                      {.picture = Picture::Normal, .where = between(lo, hi), .lines = {line}},
-                      {.picture = Picture::Above, .where = above(hi)}}};
+    return {.grades = {{.picture = Picture::Below, .where = below(lo)},
+                       {.picture = Picture::Normal, .where = between(lo, hi), .lines = {line}},
+                       {.picture = Picture::Above, .where = above(hi)}}};
 }
 
-Scale onePicture(Picture picture) { return {.bands = {{.picture = picture, .where = anyValue()}}}; }
+GradeTable onePicture(Picture picture) { return {.grades = {{.picture = picture, .where = anyValue()}}}; }
 
 QString Indicator::hint() const { return (scale.lines() + notes).join(u'\n'); }
 
 QString Indicator::normal() const
 {
     QStringList lines;
-    for (const Band &band : scale.bands)
-        if (band.picture == Picture::Normal)
-            lines << band.lines;
+    for (const Grade &grade : scale.grades)
+        if (grade.picture == Picture::Normal)
+            lines << grade.lines;
     return lines.join(QStringLiteral("; "));
 }
 
-IconRow Indicator::iconRow() const { return {icon, label, scale.grade()}; }
+IconRow Indicator::iconRow() const { return {icon, label, pictureRule(scale)}; }
+
+const Step *writerOf(const std::vector<Step> &steps, const QString &label)
+{
+    for (const Step &step : steps)
+        if (step.labels().contains(label))
+            return &step;
+    return nullptr;
+}
 
 std::vector<IconRow> iconRows(const std::vector<Indicator> &indicators)
 {

@@ -18,9 +18,9 @@
 // afterwards for the caller to show.
 
 #include "framework/core/calc.h"
+#include "framework/core/grade.h"
 
 #include <functional>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -30,19 +30,19 @@ namespace tes::calc {
 using RunSurface = Surface;
 
 // The palette picture for a result's shown value (Keep: the icon stays).
-using Grade = std::function<Picture(double value, const Values &)>;
+using PictureRule = std::function<Picture(double value, const Values &)>;
 
 struct IconRow {
     QString icon;
     QString label;
-    Grade grade;
+    PictureRule grade;
 };
 
-// Grading helpers: below lo is Below, lo..hi inclusive Normal, above hi Above.
-Grade range(double lo, double hi);
-Grade always(Picture picture);
+// Picture rules: below lo is Below, lo..hi inclusive Normal, above hi Above.
+PictureRule range(double lo, double hi);
+PictureRule always(Picture picture);
 // By the sex chosen at the time of the icon pass.
-Grade bySex(Grade male, Grade female, Grade none);
+PictureRule bySex(PictureRule male, PictureRule female, PictureRule none);
 
 struct CalcRun {
     std::vector<Step> steps; // in the run's order
@@ -56,80 +56,40 @@ struct CalcRun {
 // ---- Indicators ----
 //
 // A result of the run declared as one row: its label and caption, its icon,
-// the step that writes it, the bands of its icon and its hint. The icon's
-// picture and the hint's lines both come from the bands: a band holds where
+// the grades of its icon and its hint. Its formula is the run's output that
+// writes its label (writerOf: one step writes each label). The icon's
+// picture and the hint's lines both come from the grades: a grade holds where
 // a value lies, the picture it shows there and the hint lines it stands for;
-// lines that say more than a band are the row's notes, after the bands'
+// lines that say more than a grade are the row's notes, after the grades'
 // lines.
 
-// Where a band holds: from `from` to `to`, each end included or not.
-struct Interval {
-    double from = -std::numeric_limits<double>::infinity();
-    double to = std::numeric_limits<double>::infinity();
-    bool fromIncluded = true;
-    bool toIncluded = true;
-
-    bool holds(double value) const;
-};
-Interval below(double limit);            // value < limit
-Interval atMost(double limit);           // value ≤ limit
-Interval above(double limit);            // value > limit
-Interval atLeast(double limit);          // value ≥ limit
-Interval between(double lo, double hi);  // lo ≤ value ≤ hi
-Interval fromUpTo(double lo, double hi); // lo ≤ value < hi
-Interval exactly(double value);
-Interval anyValue();
-
-struct Band {
-    Picture picture = Picture::Blank;
-    Interval where = {};
-    // Where it holds for a woman, when the sexes differ (see Scale::bySex).
-    std::optional<Interval> female = {};
-    QStringList lines = {}; // the hint lines it stands for
-};
-
-// The bands of an icon. The first band that holds gives the picture;
-// `otherwise` when none does. No bands: the icon is never graded.
-struct Scale {
-    std::vector<Band> bands = {};
-    Picture otherwise = Picture::Blank;
-    // Bands by sex: a man's `where`, a woman's `female` (else `where`);
-    // `noSex` when no sex is chosen.
-    bool bySex = false;
-    Picture noSex = Picture::Blank;
-    // The value graded, from the shown one (e.g. per kilogram of weight).
-    std::function<double(double shown, const Values &)> of = {};
-
-    bool graded() const { return !bands.empty(); }
-    Grade grade() const;
-    // The bands' hint lines, band by band.
-    QStringList lines() const;
-};
+// The picture rule of an indicator's icon from its grades: no sex chosen
+// for grades by sex gives `noSex`, no grade holding `otherwise`.
+PictureRule pictureRule(const GradeTable &scale);
 
 // The common normal range, from the numbers as the hint writes them:
 // Below under `lo`, Normal from `lo` to `hi` inclusive, Above over `hi`; the
-// Normal band's line "Норма: <lo>-<hi><unit>" (`unit` with its own leading
+// Normal grade's line "Норма: <lo>-<hi><unit>" (`unit` with its own leading
 // space, if any).
-Scale normalRange(const QString &lo, const QString &hi, const QString &unit);
-// The same bands with a hint line of another form.
-Scale normalRange(double lo, double hi, const QString &line);
+GradeTable normalRange(const QString &lo, const QString &hi, const QString &unit);
+// The same grades with a hint line of another form.
+GradeTable normalRange(double lo, double hi, const QString &line);
 // One picture whatever the value.
-Scale onePicture(Picture picture);
+GradeTable onePicture(Picture picture);
 
 struct Indicator {
     QString label = {};
     QString caption = {};
     QString icon = {}; // empty: none
-    int step = 0;      // the step of the run that writes the label
     // The frame or block of the result page it sits in, in row order.
     QString block = {};
     // The unit of its value where its caption does not state it (the copy
     // writes it after the value).
     QString unit = {};
-    Scale scale = {};
+    GradeTable scale = {}; // the grades of its icon and hint
     QStringList notes = {};
 
-    // The hint of its icon: the bands' lines, then the notes, one per line.
+    // The hint of its icon: the grades' lines, then the notes, one per line.
     QString hint() const;
     // Its normal range as the hint states it: the lines of the bands that
     // show the normal picture (empty: none stated).
@@ -137,6 +97,9 @@ struct Indicator {
     // Its row of the icon pass (only for an icon whose scale grades).
     IconRow iconRow() const;
 };
+
+// The step that writes `label` (null: none does).
+const Step *writerOf(const std::vector<Step> &steps, const QString &label);
 
 // The icon rows of the indicators whose icons are graded, in their order.
 std::vector<IconRow> iconRows(const std::vector<Indicator> &indicators);

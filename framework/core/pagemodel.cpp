@@ -8,6 +8,31 @@
 
 namespace tes::kit {
 
+std::optional<int> FieldRule::read(const QString &text) const
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const int number = readInt(text);
+    if (number < low || number > high)
+        throw AppError(outOfRange);
+    return number;
+}
+
+Condition noRowTicked(QStringList checkLists)
+{
+    return [lists = std::move(checkLists)](const PageReading &reading) {
+        for (const QString &list : lists) {
+            const int i = reading.indexOf(list);
+            if (i < 0)
+                throw std::logic_error("a condition names an input the page does not have: " + list.toStdString());
+            const std::vector<bool> &rows = reading.state(i).rows;
+            if (std::find(rows.begin(), rows.end(), true) != rows.end())
+                return false;
+        }
+        return true;
+    };
+}
+
 PageReading::PageReading(const std::vector<Input> &inputs, std::vector<InputState> states, QChar sep)
     : inputs_(inputs), states_(std::move(states)), sep_(sep)
 {
@@ -93,6 +118,14 @@ bool PageReading::rowTicked(const QString &name, int row) const
     return row >= 0 && row < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(row)];
 }
 QString PageReading::text(const QString &name) const { return stateOf(name).text; }
+std::optional<int> PageReading::number(const QString &name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        throw std::logic_error("a rule names an input the page does not have: " + name.toStdString());
+    const std::optional<FieldRule> &rule = inputs_[static_cast<std::size_t>(i)].valid;
+    return rule.value_or(FieldRule{}).read(states_[static_cast<std::size_t>(i)].text);
+}
 bool PageReading::enabled(const QString &name) const { return stateOf(name).enabled; }
 QChar PageReading::separator() const { return sep_.isNull() ? Shown::separator() : sep_; }
 
@@ -190,6 +223,8 @@ bool isRule(const Rule &rule, std::optional<long long> (*function)(const PageRea
 
 QString TotalFormat::text(long long total, QChar sep) const
 {
+    if (total == 0 && !zero.isEmpty())
+        return zero;
     switch (kind) {
     case Kind::Integer:
         return intText(total / unit) + suffix;
@@ -214,19 +249,11 @@ std::vector<Input> inColumns(std::vector<Input> inputs, int columns)
     return inputs;
 }
 
-const Band *bandOf(const GradeTable &table, long long total)
-{
-    for (const Band &band : table.bands)
-        if (total >= band.low && total <= band.high)
-            return &band;
-    return nullptr;
-}
-
 FormulaShown shownOf(const FormulaResult &result, calc::Values &values)
 {
     const double value = checked(result.formula(values));
     FormulaShown shown{.text = result.format.text(value, values.separator())};
-    if (result.verdict.bands.empty())
+    if (!result.verdict.graded())
         return shown;
     // Graded as shown: the number written, read back, is the double nearest
     // the decimal the user reads.
@@ -234,11 +261,7 @@ FormulaShown shownOf(const FormulaResult &result, calc::Values &values)
     number.prefix.clear();
     number.suffix.clear();
     const double asShown = readFloat(number.text(value, u'.'), u'.');
-    for (const VerdictBand &band : result.verdict.bands)
-        if (band.where.holds(asShown)) {
-            shown.band = &band;
-            break;
-        }
+    shown.grade = result.verdict.gradeOf(asShown);
     return shown;
 }
 

@@ -14,6 +14,7 @@
 
 #include "framework/core/calc.h"
 #include "framework/core/calcrun.h"
+#include "framework/core/grade.h"
 #include "framework/core/look.h"
 #include "framework/core/shown.h"
 #include "framework/core/tally.h"
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,29 @@ enum class InputKind {
 // count stay as declared.
 enum class KeepName { no, whole, shortened };
 
+class PageReading;
+
+// What a typed field must hold: a whole number in [low, high]. Calculate
+// reads it through the page's reading before anything changes: a text that
+// is not a whole number raises the conversion error, a number outside the
+// range raises `outOfRange`, and Calculate stops there; an empty field
+// counts nothing and, when `whenEmpty` is given, shows that message before
+// Calculate goes on.
+struct FieldRule {
+    int low = std::numeric_limits<int>::min();
+    int high = std::numeric_limits<int>::max();
+    QString outOfRange = {};
+    QString whenEmpty = {};
+
+    // The field's number, none for an empty field; raises as said.
+    std::optional<int> read(const QString &text) const;
+};
+
+// A condition on what a page shows.
+using Condition = std::function<bool(const PageReading &)>;
+// No row of any of these check lists is ticked.
+Condition noRowTicked(QStringList checkLists);
+
 // A declared input of a page. Members left out take their defaults.
 struct Input {
     InputKind kind = InputKind::Selector;
@@ -75,6 +100,11 @@ struct Input {
     // of this name shows a choice: a finding measured two ways, the second
     // way taking precedence when it is given.
     QString supersededBy = {};
+    // Field: what it must hold (none: any text, read by the page's rule).
+    std::optional<FieldRule> valid = {};
+    // The input is enabled while this holds of what the page shows (none:
+    // as `enabled` says), checked again after every change and after Again.
+    Condition enabledWhen = {};
 };
 
 // The inputs placed in `columns` columns of the input grid, the first ones
@@ -113,6 +143,9 @@ public:
     // Whether row `row` of a check list is ticked (a row it lacks is not).
     bool rowTicked(const QString &name, int row) const;
     QString text(const QString &name) const override;
+    // A field's whole number by its declared rule (FieldRule::read); a field
+    // without one reads as any whole number.
+    std::optional<int> number(const QString &name) const;
     bool enabled(const QString &name) const;
     QChar separator() const override;
     const InputState &state(int input) const { return states_.at(input); }
@@ -166,7 +199,8 @@ const std::vector<InputGroup> *worstGroupsOf(const Rule &rule);
 bool isRule(const Rule &rule, std::optional<long long> (*function)(const PageReading &));
 
 // How a total shows: decimal integer text, the general number text, or
-// fixed P/D, of total / unit; with a text after it.
+// fixed P/D, of total / unit; with a text after it. A total of no points
+// may show a text of its own (a fixed "0,0" written as the whole "0").
 struct TotalFormat {
     enum class Kind { Integer, General, Fixed };
     Kind kind = Kind::Integer;
@@ -174,32 +208,14 @@ struct TotalFormat {
     int precision = 15;
     int decimals = 0;
     QString suffix = {};
+    QString zero = {}; // the text of a total of 0 (empty: as any other)
 
     QString text(long long total, QChar sep) const;
 };
 
-// A band of a grade table: the total in [low, high] (in the page's unit)
-// writes `text` in the table's label, in `colour` when given (0xRRGGBB).
-struct Band {
-    long long low;
-    long long high;
-    QString text;
-    std::optional<std::uint32_t> colour = std::nullopt;
-};
-inline constexpr long long kBelowAll = -(1LL << 60);
-inline constexpr long long kAboveAll = 1LL << 60;
-
-// A grade table writes one label; a page may have several.
-struct GradeTable {
-    QString label; // object name of the label it writes
-    std::vector<Band> bands;
-    QString group = {}; // framed group around the label
-    QString caption = {};
-    bool ownRow = false;  // a wide label on a row of its own under the other results
-    bool centred = false; // its text centred
-    Look look = Look::result;
-};
-const Band *bandOf(const GradeTable &table, long long total);
+// A score page grades its total (in the page's unit) by GradeTables
+// (grade.h), each writing the text of the grade that holds into its label,
+// in the grade's colour when it has one.
 
 // A conclusion of a tally page, with its row of the percent panel.
 struct Conclusion {
@@ -208,22 +224,6 @@ struct Conclusion {
     QString captionName = {}; // percent panel controls (empty: no row)
     QString valueName = {};
     QString barName = {};
-};
-
-// A band of a formula result's verdict: where the value as shown lies (its
-// number as written, read back), the text the verdict label shows and the
-// look it gives the value's label (none: the look stays).
-struct VerdictBand {
-    calc::Interval where;
-    QString text;
-    std::optional<Look> look = std::nullopt;
-};
-
-// A verdict on a formula result's value, written into a label of its own by
-// the first band that holds (none holding: the label is left as it is).
-struct Verdict {
-    QString label = {}; // object name of the label it writes (empty: no verdict)
-    std::vector<VerdictBand> bands = {};
 };
 
 // A result written by a formula of what the page shows: Calculate writes the
@@ -240,7 +240,11 @@ struct FormulaResult {
     QString group = {};
     QString caption = {};
     Look look = Look::result;
-    Verdict verdict = {};
+    // Its verdict: the grades of the value as shown (its number as written,
+    // read back), the first that holds writing its text into the verdict's
+    // label and giving the value's label its look (none holding: both are
+    // left as they are).
+    GradeTable verdict = {};
     // The page places the label itself (a cell of its input grid): the kit
     // neither makes nor places it.
     bool placedByPage = false;
@@ -248,11 +252,11 @@ struct FormulaResult {
     QString notation = {};
 };
 
-// What a formula result shows: the value's text and the verdict band of the
-// value as shown (null: no band holds).
+// What a formula result shows: the value's text and the verdict's grade of
+// the value as shown (null: none holds).
 struct FormulaShown {
     QString text;
-    const VerdictBand *band = nullptr;
+    const Grade *grade = nullptr;
 };
 // Evaluates the formula (infinity or NaN raise, as any error of the formula).
 FormulaShown shownOf(const FormulaResult &result, calc::Values &values);

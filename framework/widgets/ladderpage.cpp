@@ -33,9 +33,9 @@ LadderPage::LadderPage(SectionScreen &screen, QWidget *host, LadderDef ladder, Q
                          .live = true,
                          .resetName = ladder_.reset,
                          .resetText = ladder_.resetText,
-                         .onAgain = [this](Page &) { restart(); },
                          .inputCells = std::move(gaps),
                      });
+    connect(page_, &Page::restarted, this, &LadderPage::restart);
     for (const auto &stage : ladder_.stages)
         for (const auto &[name, caption] : stage)
             connect(page_->check(name), &QCheckBox::clicked, this,

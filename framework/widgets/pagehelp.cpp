@@ -83,24 +83,42 @@ bool countsAnything(const kit::PageDef &def)
     return false;
 }
 
+constexpr long long kNoEnd = 1LL << 60;
+
+// A grade of a total (whole points in the page's unit) as its first and last
+// total; an open end as ∓kNoEnd.
+std::pair<long long, long long> totalsOf(const Interval &where)
+{
+    long long low = -kNoEnd, high = kNoEnd;
+    if (!std::isinf(where.from)) {
+        const double first = std::ceil(where.from);
+        low = static_cast<long long>(first) + (!where.fromIncluded && first == where.from ? 1 : 0);
+    }
+    if (!std::isinf(where.to)) {
+        const double last = std::floor(where.to);
+        high = static_cast<long long>(last) - (!where.toIncluded && last == where.to ? 1 : 0);
+    }
+    return {low, high};
+}
+
 QString rangeText(long long low, long long high, int unit, QChar sep)
 {
     // A band of decimal totals starting just above a whole value (APACHE
     // III's "above 10 up to 20", in hundredths from 10,01).
-    if (unit > 1 && low > kit::kBelowAll && (low - 1) % unit == 0) {
+    if (unit > 1 && low > -kNoEnd && (low - 1) % unit == 0) {
         const QString from = QStringLiteral("> ") + pointsText(low - 1, unit, sep);
-        return high >= kit::kAboveAll ? from : from + QStringLiteral(" и ≤ ") + pointsText(high, unit, sep);
+        return high >= kNoEnd ? from : from + QStringLiteral(" и ≤ ") + pointsText(high, unit, sep);
     }
-    if (low <= kit::kBelowAll)
+    if (low <= -kNoEnd)
         return QStringLiteral("≤ ") + pointsText(high, unit, sep);
-    if (high >= kit::kAboveAll)
+    if (high >= kNoEnd)
         return QStringLiteral("≥ ") + pointsText(low, unit, sep);
     if (low == high)
         return pointsText(low, unit, sep);
     return pointsText(low, unit, sep) + QStringLiteral("–") + pointsText(high, unit, sep);
 }
 
-QString intervalText(const calc::Interval &where, QChar sep)
+QString intervalText(const Interval &where, QChar sep)
 {
     const bool noFloor = std::isinf(where.from), noCeiling = std::isinf(where.to);
     const auto num = [sep](double x) { return generalText(x, sep); };
@@ -172,12 +190,14 @@ Table inputsTable(const kit::PageDef &def, QChar sep)
     return table;
 }
 
-Table gradesTable(const kit::GradeTable &grades, const kit::TotalFormat &format, QChar sep)
+Table gradesTable(const GradeTable &grades, const kit::TotalFormat &format, QChar sep)
 {
     Table table{.header = {QStringLiteral("Сумма баллов"),
                            plain(grades.caption).isEmpty() ? QStringLiteral("Оценка") : plain(grades.caption)}};
-    for (const kit::Band &band : grades.bands)
-        table.rows.push_back({rangeText(band.low, band.high, format.unit, sep), plain(band.text)});
+    for (const Grade &grade : grades.grades) {
+        const auto [low, high] = totalsOf(grade.where);
+        table.rows.push_back({rangeText(low, high, format.unit, sep), plain(grade.text)});
+    }
     return table;
 }
 
@@ -245,7 +265,7 @@ std::vector<Section> sectionsOf(const kit::PageDef &def, QChar sep)
             how.blocks.push_back({.text = line});
         sections.push_back(std::move(how));
     }
-    for (const kit::GradeTable &grades : def.grades)
+    for (const GradeTable &grades : def.grades)
         sections.push_back(
             {.heading = QStringLiteral("Оценка суммы"), .blocks = {{.table = gradesTable(grades, def.format, sep)}}});
     for (const kit::FormulaResult &result : def.formulas) {
@@ -253,10 +273,10 @@ std::vector<Section> sectionsOf(const kit::PageDef &def, QChar sep)
                             plain(result.caption).isEmpty() ? QStringLiteral("Результат") : plain(result.caption)};
         if (!result.notation.isEmpty())
             section.blocks.push_back({.text = result.notation, .formula = true});
-        if (!result.verdict.bands.empty()) {
+        if (!result.verdict.grades.empty()) {
             Table verdict{.header = {QStringLiteral("Значение"), QStringLiteral("Заключение")}};
-            for (const kit::VerdictBand &band : result.verdict.bands)
-                verdict.rows.push_back({intervalText(band.where, sep), plain(band.text)});
+            for (const Grade &grade : result.verdict.grades)
+                verdict.rows.push_back({intervalText(grade.where, sep), plain(grade.text)});
             section.blocks.push_back({.table = verdict});
         }
         sections.push_back(std::move(section));

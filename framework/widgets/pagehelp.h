@@ -57,7 +57,7 @@ std::vector<Section> sectionsOf(const kit::LadderDef &def);
 // The inputs table alone (score or tally), as sectionsOf writes it.
 Table inputsTable(const kit::PageDef &def, QChar sep);
 // A grade table's bands: range and text.
-Table gradesTable(const kit::GradeTable &grades, const kit::TotalFormat &format, QChar sep);
+Table gradesTable(const GradeTable &grades, const kit::TotalFormat &format, QChar sep);
 // How the total is formed (none: the page has no total).
 QStringList totalLines(const kit::PageDef &def);
 // A calculator result: its formula, with the values put in when `values`

@@ -55,16 +55,16 @@ Place framedIf(const QString &name, const QString &caption, Place content)
 }
 } // namespace
 
-std::vector<Step> stepsOf(const PageDef &def)
+std::vector<Phase> phasesOf(const PageDef &def)
 {
-    std::vector<Step> steps = def.conclusions.empty() ? kScoreSteps : kTallySteps;
+    std::vector<Phase> phases = def.conclusions.empty() ? kScorePhases : kTallyPhases;
     if (def.swap == Swap::last)
-        std::rotate(steps.begin(), steps.begin() + 1, steps.end()); // ShowAgain, first, to the end
-    return steps;
+        std::rotate(phases.begin(), phases.begin() + 1, phases.end()); // ShowAgain, first, to the end
+    return phases;
 }
 
 Page::Page(SectionScreen &screen, QWidget *host, PageDef def)
-    : QObject(host), screen_(screen), def_(std::move(def)), steps_(stepsOf(def_))
+    : QObject(host), screen_(screen), def_(std::move(def)), phases_(phasesOf(def_))
 {
     build(host);
 }
@@ -240,6 +240,11 @@ void Page::build(QWidget *host)
     if (def_.hintsOnFocus)
         if (const auto group = made.find(def_.inputGroup); group != made.end())
             screen_.hintsOnFocusInto(group->second);
+    for (const calc::Reaction &reaction : def_.reactions)
+        if (!selector(reaction.choice))
+            throw std::logic_error("a reaction listens to a control that is not a selector: " +
+                                   reaction.choice.toStdString());
+    updateEnabled();
     declareCopy(host, [this] { return copyItems(); });
 }
 
@@ -262,7 +267,7 @@ QWidget *Page::makeInput(const Input &input)
             selector->setContentsLength(input.width);
         if (input.keepName != KeepName::no)
             selector->keepName(input.keepName == KeepName::shortened);
-        connect(selector, &Selector::choiceChanged, this, &Page::onInputChanged);
+        connect(selector, &Selector::choiceChanged, this, [this, name = input.name] { onInputChanged(name); });
         control = selector;
         break;
     }
@@ -274,7 +279,7 @@ QWidget *Page::makeInput(const Input &input)
         box->setObjectName(input.name);
         if (!input.hint.isEmpty())
             screen_.addHint(box, input.hint);
-        connect(box, &QCheckBox::toggled, this, &Page::onInputChanged);
+        connect(box, &QCheckBox::toggled, this, [this, name = input.name] { onInputChanged(name); });
         control = box;
         break;
     }
@@ -284,7 +289,7 @@ QWidget *Page::makeInput(const Input &input)
         declarePrompt(field, input.prompt);
         if (!input.hint.isEmpty())
             screen_.addHint(field, input.hint);
-        connect(field, &QLineEdit::textChanged, this, &Page::onInputChanged);
+        connect(field, &QLineEdit::textChanged, this, [this, name = input.name] { onInputChanged(name); });
         control = field;
         break;
     }
@@ -304,7 +309,7 @@ QWidget *Page::makeInput(const Input &input)
         }
         if (!input.hint.isEmpty())
             screen_.addHint(list, input.hint);
-        connect(list, &QListWidget::itemChanged, this, &Page::onInputChanged);
+        connect(list, &QListWidget::itemChanged, this, [this, name = input.name] { onInputChanged(name); });
         control = list;
         break;
     }
@@ -350,16 +355,40 @@ std::vector<double> Page::counters() const { return reading().counters(static_ca
 
 std::optional<long long> Page::total() const { return def_.rule(reading()); }
 
+void Page::checkFields() const
+{
+    const PageReading read = reading();
+    for (const Input &input : def_.inputs)
+        if (input.valid && !read.number(input.name) && !input.valid->whenEmpty.isEmpty())
+            showError(input.valid->whenEmpty);
+}
+
+void Page::updateEnabled()
+{
+    const PageReading read = reading();
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        if (const Condition &when = def_.inputs[i].enabledWhen)
+            inputs_[i]->setEnabled(when(read));
+}
+
+void Page::react(const QString &choice)
+{
+    for (const calc::Reaction &reaction : def_.reactions)
+        if (reaction.choice == choice)
+            if (const calc::Reaction::Row *row = calc::rowFor(reaction, selector(choice)->position()))
+                for (qsizetype i = 0; i < reaction.targets.size(); ++i)
+                    setControlText(control(reaction.targets[i]), reaction.targets[i], row->texts[i]);
+}
+
 void Page::calculate()
 {
     try {
-        if (def_.check)
-            def_.check(*this);
+        checkFields();
         // Every formula before anything changes: one that raises leaves the
         // page as it was.
         const std::vector<FormulaShown> formulas = evaluateFormulas();
-        for (Step step : steps_)
-            runStep(step, formulas);
+        for (Phase phase : phases_)
+            runPhase(phase, formulas);
     } catch (AppError &error) {
         nameField(error);
         throw;
@@ -379,29 +408,25 @@ void Page::nameField(AppError &error) const
     }
 }
 
-void Page::runStep(Step step, const std::vector<FormulaShown> &formulas)
+void Page::runPhase(Phase phase, const std::vector<FormulaShown> &formulas)
 {
-    switch (step) {
-    case Step::ShowAgain:
+    switch (phase) {
+    case Phase::ShowAgain:
         showAgain();
         break;
-    case Step::Conclusion:
+    case Phase::Conclusion:
         writeConclusion();
         break;
-    case Step::Percent:
+    case Phase::Percent:
         fillPercent();
         break;
-    case Step::Total:
+    case Phase::Total:
         writeTotal();
         break;
-    case Step::Grades:
+    case Phase::Grades:
         writeGrades();
         break;
-    case Step::Hook:
-        if (def_.onCalculate)
-            def_.onCalculate(*this);
-        break;
-    case Step::Formulas:
+    case Phase::Formulas:
         writeFormulas(formulas);
         break;
     }
@@ -443,16 +468,16 @@ void Page::writeGrades()
 {
     const auto value = total();
     for (const GradeTable &table : def_.grades) {
-        QLabel *grade = label(table.label);
-        const Band *band = value ? bandOf(table, *value) : nullptr;
-        if (!band) {
+        QLabel *shown = label(table.label);
+        const Grade *grade = value ? table.gradeOf(static_cast<double>(*value)) : nullptr;
+        if (!grade) {
             if (!value)
-                grade->setText(QString());
+                shown->setText(QString());
             continue;
         }
-        grade->setText(band->text);
-        if (band->colour)
-            setTextColour(grade, QColor::fromRgb(*band->colour));
+        shown->setText(grade->text);
+        if (grade->colour)
+            setTextColour(shown, QColor::fromRgb(*grade->colour));
     }
 }
 
@@ -473,10 +498,10 @@ void Page::writeFormulas(const std::vector<FormulaShown> &shown)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const FormulaResult &formula = def_.formulas[i];
         QLabel *value = label(formula.label);
-        if (const VerdictBand *band = shown[i].band) {
-            if (band->look)
-                applyLook(value, *band->look);
-            setText(formula.verdict.label, band->text);
+        if (const Grade *grade = shown[i].grade) {
+            if (grade->look)
+                applyLook(value, *grade->look);
+            setText(formula.verdict.label, grade->text);
         }
         value->setText(shown[i].text);
     }
@@ -541,8 +566,8 @@ void Page::again()
         value->setText(QString());
     for (QProgressBar *bar : bars_)
         setBar(bar, 0);
-    if (def_.onAgain)
-        def_.onAgain(*this);
+    updateEnabled();
+    emit restarted();
 }
 
 void Page::reset()
@@ -553,8 +578,8 @@ void Page::reset()
     for (const GradeTable &table : def_.grades)
         label(table.label)->setText(QString());
     clearFormulas();
-    if (def_.onAgain)
-        def_.onAgain(*this);
+    updateEnabled();
+    emit restarted();
 }
 
 void Page::refresh()
@@ -564,16 +589,16 @@ void Page::refresh()
     writeFormulas(evaluateFormulas());
 }
 
-void Page::onInputChanged()
+void Page::onInputChanged(const QString &input)
 {
     if (resetting_)
         return;
-    runHandler([this] {
+    runHandler([this, &input] {
         try {
             if (def_.live)
                 refresh();
-            if (def_.onChange)
-                def_.onChange(*this);
+            updateEnabled();
+            react(input);
         } catch (AppError &error) {
             // The user is at the input that changed, maybe typing: the
             // focus stays where it is.
@@ -595,8 +620,6 @@ QWidget *Page::control(const QString &name) const
     const auto found = controls_.find(name);
     return found == controls_.end() ? nullptr : found->second;
 }
-
-void Page::adopt(QWidget *control) { controls_[control->objectName()] = control; }
 
 void Page::setEnabled(const QString &input, bool enabled)
 {

@@ -10,13 +10,11 @@
 // a reset button. Counters and totals are computed from what the inputs show
 // (framework/core/pagemodel.h), never accumulated.
 //
-// Calculate runs the usual steps, the buttons swapped first or last as the
-// page declares (`swap`). A step that raises an error stops Calculate there,
-// as every handler does; `check` runs before any step and may raise to change
-// nothing, and so does every formula result, evaluated before the first step
-// and written in the Formulas step.
-//
-// A page's own quirks are small functions in its screen, given as hooks.
+// Calculate runs the usual phases, the buttons swapped first or last as the
+// page declares (`swap`). A phase that raises an error stops Calculate there,
+// as every handler does; the fields' declared rules are checked before any
+// phase and may raise to change nothing, and so does every formula result,
+// evaluated before the first phase and written in the Formulas phase.
 //
 // The kit makes every part of the page first (each input, the heading, the
 // result labels, the button row, the reset button, the percent panel), then
@@ -38,6 +36,7 @@
 
 #include "framework/core/copytext.h"
 #include "framework/core/pagemodel.h"
+#include "framework/core/reaction.h"
 #include "framework/widgets/arrange.h"
 
 #include <QObject>
@@ -64,18 +63,18 @@ class Selector;
 
 namespace kit {
 
-// The steps of Calculate.
-enum class Step {
+// The phases of Calculate (a calculator's calc::Step is another thing: a
+// guard over outputs).
+enum class Phase {
     ShowAgain,  // Calculate hidden, Again shown
     Conclusion, // the strict leader's text into the result label (a tie writes nothing)
     Percent,    // the percent panel: shares truncated (0/0 raises the invalid operation error)
     Total,      // the total label (nothing written when the rule gives no total)
     Grades,     // every grade table's label
-    Hook,       // the page's `onCalculate`
     Formulas,   // every formula result's label
 };
-inline const std::vector<Step> kTallySteps = {Step::ShowAgain, Step::Conclusion, Step::Percent, Step::Hook};
-inline const std::vector<Step> kScoreSteps = {Step::ShowAgain, Step::Total, Step::Grades, Step::Formulas, Step::Hook};
+inline const std::vector<Phase> kTallyPhases = {Phase::ShowAgain, Phase::Conclusion, Phase::Percent};
+inline const std::vector<Phase> kScorePhases = {Phase::ShowAgain, Phase::Total, Phase::Grades, Phase::Formulas};
 
 // When Calculate swaps its buttons.
 enum class Swap {
@@ -83,9 +82,6 @@ enum class Swap {
     last,  // after the results: a result that raises (an empty tally's shares)
            // leaves "Расчет" showing, for the user to choose and press again
 };
-
-class Page;
-using Hook = std::function<void(Page &)>;
 
 // A block of controls a page makes by a function of its own (a small
 // calculator beside the score), a part of the arrangement by its name.
@@ -134,14 +130,12 @@ struct PageDef {
     QString againName = {};
     QString againText = QStringLiteral("Еще раз!");
 
-    // Quirks.
-    Hook check = {};       // before Calculate changes anything; may raise
-    Hook onCalculate = {}; // the Hook step
-    Hook onAgain = {};     // after Again (and after Reset of a live page)
-    Hook onChange = {};    // after any input changed (after a live page's total)
+    // Choices filling labels from a table at once (after a live page's
+    // total).
+    std::vector<calc::Reaction> reactions = {};
 
     // Results written by formulas (after the grade tables, in the Formulas
-    // step; a live page rewrites them with its total).
+    // phase; a live page rewrites them with its total).
     std::vector<FormulaResult> formulas = {};
     // When Calculate swaps the buttons.
     Swap swap = Swap::first;
@@ -173,9 +167,9 @@ struct PageDef {
     QString totalRule = {};
 };
 
-// The steps of Calculate a page runs: kTallySteps with conclusions, else
-// kScoreSteps, with the buttons swapped as the page says.
-std::vector<Step> stepsOf(const PageDef &def);
+// The phases of Calculate a page runs: kTallyPhases with conclusions, else
+// kScorePhases, with the buttons swapped as the page says.
+std::vector<Phase> phasesOf(const PageDef &def);
 
 inline const QString kHeading = QStringLiteral("heading");
 inline const QString kButtons = QStringLiteral("buttons");
@@ -220,8 +214,6 @@ public:
     QListWidget *checkList(const QString &name) const;
     QLabel *label(const QString &name) const;
     QWidget *control(const QString &name) const;
-    // A control the screen added to the page itself, found by its object name.
-    void adopt(QWidget *control);
 
     void setEnabled(const QString &input, bool enabled);
     void setText(const QString &label, const QString &text);
@@ -230,12 +222,13 @@ public:
 
 signals:
     void changed();
+    void restarted(); // after Again, or a live page's reset
 
 private:
     void build(QWidget *host);
     QWidget *makeInput(const Input &input);
     QLabel *makeResultLabel(const QString &name, const QString &start, Look look);
-    void runStep(Step step, const std::vector<FormulaShown> &formulas);
+    void runPhase(Phase phase, const std::vector<FormulaShown> &formulas);
     void writeConclusion();
     void fillPercent();
     void writeTotal();
@@ -244,13 +237,16 @@ private:
     void writeFormulas(const std::vector<FormulaShown> &shown);
     void clearFormulas(); // values and verdicts emptied
     void restorePrompts();
-    void onInputChanged();
+    void checkFields() const; // the fields' declared rules
+    void updateEnabled();     // the inputs enabled while their condition holds
+    void react(const QString &choice);
+    void onInputChanged(const QString &input);
     // An error saying a text is not a number names the field that shows it.
     void nameField(AppError &error) const;
 
     SectionScreen &screen_;
     PageDef def_;
-    std::vector<Step> steps_; // what Calculate runs
+    std::vector<Phase> phases_; // what Calculate runs
     std::map<QString, QWidget *> controls_;
     std::vector<QWidget *> inputs_; // in declaration order
     QLabel *result_ = nullptr;

@@ -58,8 +58,6 @@ std::unique_ptr<SectionScreen> buildScreen(const ScreenDef &def)
     for (std::size_t g = 0; g < groups.size(); ++g)
         if (def.groups[g].tabsPerRow > 0)
             wrapTabs(groups[g], def.groups[g].tabsPerRow);
-    if (def.finish)
-        def.finish(*screen);
     // A row of tabs wider than the area beside the side buttons wraps onto
     // several rows.
     const int room = def.size.width() - (def.panel ? kPanelWidth : 0) - kGroupAreaMargins;

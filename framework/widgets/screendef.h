@@ -69,8 +69,6 @@ struct ScreenDef {
     QString groupPanel = {}; // the name of the area that holds the page groups, where it has one
     std::vector<SideButton> sideButtons = {};
     std::vector<GroupEntry> groups = {};
-    // After every page is built: quirks of the whole screen.
-    std::function<void(SectionScreen &)> finish = {};
     QStringList keywords = {}; // other names of the whole screen
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The gastrointestinal screen's controls, each named once: the alias is what
-// the pages, hooks and tests use; the string is the control's object name.
+// the pages and tests use; the string is the control's object name.
 // Selectors that only the data tables mention are named there.
 
 #include <QString>

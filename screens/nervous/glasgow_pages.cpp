@@ -10,7 +10,6 @@
 
 namespace tes::nervous {
 namespace {
-using kit::Band;
 using kit::Input;
 
 QString spaces(int n) { return QString(n, u' '); }
@@ -41,12 +40,12 @@ const std::vector<Input> kGlasgowInputs = {
      .column = 1},
 };
 
-const std::vector<Band> kGlasgowGrades = {
-    {.low = 15, .high = 15, .text = "Сознание ясное!"},
-    {.low = 13, .high = 14, .text = spaces(5) + "Оглушение!"},
-    {.low = 9, .high = 12, .text = spaces(9) + "Сопор!"},
-    {.low = 4, .high = 8, .text = spaces(10) + "Кома!"},
-    {.low = 3, .high = 3, .text = spaces(2) + "Смерть мозга!"},
+const std::vector<Grade> kGlasgowGrades = {
+    {.where = exactly(15), .text = "Сознание ясное!"},
+    {.where = between(13, 14), .text = spaces(5) + "Оглушение!"},
+    {.where = between(9, 12), .text = spaces(9) + "Сопор!"},
+    {.where = between(4, 8), .text = spaces(10) + "Кома!"},
+    {.where = exactly(3), .text = spaces(2) + "Смерть мозга!"},
 };
 
 // Signs of herniation: sixteen signs vote for four stages.
@@ -260,7 +259,7 @@ void buildGlasgowPage(SectionScreen &screen, QWidget *host)
                      .rule = kit::completeSumRule,
                      .totalCaption = QString(),
                      .totalLabel = names::glasgowTotal,
-                     .grades = {{.label = names::glasgowGrade, .bands = kGlasgowGrades}},
+                     .grades = {{.label = names::glasgowGrade, .grades = kGlasgowGrades}},
                      .calcName = names::glasgowCalc,
                      .againName = names::glasgowAgain};
     // A caption to the left of each selector; the total's caption above it, in its frame.

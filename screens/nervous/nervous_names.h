@@ -1,6 +1,6 @@
 #pragma once
 // The nervous system screen's controls: each declared once, by what it is.
-// Tables, hooks and tests use these aliases; the strings are the controls'
+// Tables and tests use these aliases; the strings are the controls'
 // object names.
 
 #include <QString>

@@ -12,10 +12,7 @@
 
 namespace tes::nervous {
 namespace {
-using kit::Band;
 using kit::Input;
-using kit::kAboveAll;
-using kit::kBelowAll;
 
 QString spaces(int n) { return QString(n, u' '); }
 
@@ -86,17 +83,17 @@ const std::vector<Input> kPolytraumaInputs = {
                {.text = "Более 75.", .points = 21}}},
 };
 
-const std::vector<Band> kPolytraumaGrades = {
-    {.low = kBelowAll, .high = 19, .text = "I"},
-    {.low = 20, .high = 34, .text = "II"},
-    {.low = 35, .high = 48, .text = "III"},
-    {.low = 49, .high = kAboveAll, .text = "IV"},
+const std::vector<Grade> kPolytraumaGrades = {
+    {.where = atMost(19), .text = "I"},
+    {.where = between(20, 34), .text = "II"},
+    {.where = between(35, 48), .text = "III"},
+    {.where = atLeast(49), .text = "IV"},
 };
-const std::vector<Band> kPolytraumaMortality = {
-    {.low = kBelowAll, .high = 19, .text = "до 10%"},
-    {.low = 20, .high = 34, .text = "до 25%"},
-    {.low = 35, .high = 48, .text = "до 50%"},
-    {.low = 49, .high = kAboveAll, .text = "до 75%"},
+const std::vector<Grade> kPolytraumaMortality = {
+    {.where = atMost(19), .text = "до 10%"},
+    {.where = between(20, 34), .text = "до 25%"},
+    {.where = between(35, 48), .text = "до 50%"},
+    {.where = atLeast(49), .text = "до 75%"},
 };
 
 // Trauma score: points grow with normality, so the total and the survival
@@ -138,13 +135,13 @@ const std::vector<Input> kTraumaScoreInputs = {
                {.text = "3-4 балла.", .points = 1}}},
 };
 
-std::vector<Band> traumaSurvival()
+std::vector<Grade> traumaSurvival()
 {
     const QStringList survival = {"1%",  "2%",  "4%",  "7%",  "12%", "22%", "37%",
                                   "55%", "71%", "83%", "91%", "95%", "98%", "99%"};
-    std::vector<Band> bands = {{.low = 0, .high = 2, .text = "0%"}};
+    std::vector<Grade> bands = {{.where = between(0, 2), .text = "0%"}};
     for (int i = 0; i < survival.size(); ++i)
-        bands.push_back({.low = 3 + i, .high = 3 + i, .text = survival[i]});
+        bands.push_back({.where = exactly(3 + i), .text = survival[i]});
     return bands;
 }
 
@@ -162,21 +159,22 @@ const std::array<std::array<QString, 4>, 4> kDeathCauses = {{
       QString()}},
 }};
 
+// The causes of death the chosen time shows.
+calc::Reaction causesByTime()
+{
+    calc::Reaction reaction{.choice = names::deathTime, .targets = names::deathCauses};
+    for (std::size_t row = 0; row < kDeathCauses.size(); ++row)
+        reaction.rows.push_back({.item = kDeathTimes[static_cast<qsizetype>(row)],
+                                 .texts = {kDeathCauses[row].begin(), kDeathCauses[row].end()}});
+    return reaction;
+}
+
 std::vector<kit::Item> deathTimes()
 {
     std::vector<kit::Item> items;
-    for (const QString &time : kDeathTimes)
+    for (const QString &time : causesByTime().items())
         items.push_back({.text = time});
     return items;
-}
-
-void showDeathCauses(kit::Page &page)
-{
-    const int row = page.reading().choice(names::deathTime);
-    if (row < 0)
-        return;
-    for (int i = 0; i < 4; ++i)
-        page.setText(names::deathCauses[i], kDeathCauses[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)]);
 }
 
 // Brain compression: selectors add their points (negative ones lower the
@@ -301,10 +299,10 @@ std::vector<Input> compressionSigns()
     return left;
 }
 
-const std::vector<Band> kCompressionGrades = {
-    {.low = kBelowAll, .high = -14, .text = "Сдавление мозга. Необходима экстренная хирургическая помощь!"},
-    {.low = -13, .high = 13, .text = "Неясная клиническая картина. Госпитализация в нейрохирургическое отделение"},
-    {.low = 14, .high = kAboveAll, .text = "Отсутствие сдавления. Госпитализация в неврологическое отделение."},
+const std::vector<Grade> kCompressionGrades = {
+    {.where = atMost(-14), .text = "Сдавление мозга. Необходима экстренная хирургическая помощь!"},
+    {.where = between(-13, 13), .text = "Неясная клиническая картина. Госпитализация в нейрохирургическое отделение"},
+    {.where = atLeast(14), .text = "Отсутствие сдавления. Госпитализация в неврологическое отделение."},
 };
 } // namespace
 
@@ -317,11 +315,11 @@ void buildPolytraumaPage(SectionScreen &screen, QWidget *host)
                      .totalCaption = "Сумма баллов:",
                      .totalLabel = names::polytraumaTotal,
                      .grades = {{.label = names::polytraumaGrade,
-                                 .bands = kPolytraumaGrades,
+                                 .grades = kPolytraumaGrades,
                                  .group = names::polytraumaGradeGroup,
                                  .caption = "Градации тяжести:"},
                                 {.label = names::polytraumaMortality,
-                                 .bands = kPolytraumaMortality,
+                                 .grades = kPolytraumaMortality,
                                  .group = names::polytraumaMortalityGroup,
                                  .caption = "Летальность:"}},
                      .calcName = names::polytraumaCalc,
@@ -353,7 +351,7 @@ void buildTraumaScorePage(SectionScreen &screen, QWidget *host)
                    .totalCaption = "Сумма баллов:",
                    .totalLabel = names::traumaTotal,
                    .grades = {{.label = names::traumaSurvival,
-                               .bands = traumaSurvival(),
+                               .grades = traumaSurvival(),
                                .group = names::traumaSurvivalGroup,
                                .caption = "Выживаемость:"}},
                    .calcName = names::traumaCalc,
@@ -368,7 +366,7 @@ void buildDeathCausesPage(SectionScreen &screen, QWidget *host)
                                  .group = names::deathTimeGroup,
                                  .prompt = spaces(10) + "Укажите время смерти:",
                                  .items = deathTimes()}},
-                     .onChange = showDeathCauses};
+                     .reactions = {causesByTime()}};
     // The causes the chosen time shows, one line each.
     std::vector<kit::Place> causes;
     for (const QString &name : names::deathCauses)
@@ -390,7 +388,7 @@ void buildCompressionPage(SectionScreen &screen, QWidget *host)
                    .headingName = names::compressionHeading,
                    .heading = "Экспресс-диагностика сдавления головного мозга:",
                    .grades = {{.label = names::compressionResult,
-                               .bands = kCompressionGrades,
+                               .grades = kCompressionGrades,
                                .group = names::compressionResultGroup,
                                .caption = "Заключение:"}},
                    .calcName = names::compressionCalc,

@@ -10,7 +10,6 @@
 
 #include "screens/respiratory/respiratory_pages.h"
 
-#include "framework/core/numbers.h"
 #include "framework/widgets/hovertexts.h"
 #include "framework/widgets/looks.h"
 #include "framework/widgets/pagekit.h"
@@ -339,13 +338,6 @@ std::vector<kit::Item> scored(const QStringList &texts)
     return items;
 }
 
-// No points: the score shows as the whole number "0", not in the fixed form.
-void noPointsShowAsZero(kit::Page &page)
-{
-    if (page.total() == 0)
-        page.setText(n::lungInjury::score, generalText(0.0));
-}
-
 kit::PageDef lungInjuryScore()
 {
     return {.inputs =
@@ -379,17 +371,18 @@ kit::PageDef lungInjuryScore()
             .totalCaption = "Баллы:",
             .totalLabel = n::lungInjury::score,
             .totalLook = Look::totalOnBlack,
-            .format = {.kind = kit::TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1},
+            // No points: the score shows as the whole number "0", not in the
+            // fixed form.
+            .format = {.kind = kit::TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1, .zero = "0"},
             .grades = {{.label = n::lungInjury::grade,
-                        .bands = {{.low = 0, .high = 0, .text = "Нет повреждения легких!"},
-                                  {.low = 1, .high = 10, .text = "Повреждение средней степени!"},
-                                  {.low = 11, .high = kit::kAboveAll, .text = "Выраженные повреждения!"}},
+                        .grades = {{.where = exactly(0), .text = "Нет повреждения легких!"},
+                                   {.where = between(1, 10), .text = "Повреждение средней степени!"},
+                                   {.where = atLeast(11), .text = "Выраженные повреждения!"}},
                         .group = n::lungInjury::gradeGroup,
                         .caption = "Заключение:"}},
             .calcName = n::lungInjury::calculate,
             .calcText = "Расчет",
             .againName = n::lungInjury::again,
-            .onCalculate = noPointsShowAsZero,
             .swap = kit::Swap::last};
 }
 

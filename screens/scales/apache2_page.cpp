@@ -2,28 +2,16 @@
 // findings worth points each, and the Glasgow coma score typed as a number;
 // "Расчет" shows the sum, "Еще раз!" starts over.
 
-#include "framework/widgets/errordisplay.h"
 #include "framework/widgets/pagekit.h"
 #include "framework/widgets/style.h"
 #include "screens/scales/apache_names.h"
 #include "screens/scales/rules/apache.h"
 #include "screens/scales/scales_pages.h"
 
-#include <QLineEdit>
-
 namespace tes::scales {
 
 namespace {
 namespace n = names::apache2;
-
-// An empty Glasgow field counts nothing, and the user is told so before the
-// sum shows; a text that is not a score 3-15 stops Calculate before anything
-// changes.
-void checkGlasgow(kit::Page &page)
-{
-    if (!glasgowScore(page.field(n::glasgow)->text()))
-        showError(kGlasgowMissing);
-}
 
 kit::PageDef apache2Page()
 {
@@ -159,7 +147,10 @@ kit::PageDef apache2Page()
                            {.text = "3-14,9", .points = 0},
                            {.text = "1-2,9", .points = 2},
                            {.text = "< 1", .points = 4}}},
-                {.kind = kit::InputKind::Field, .name = n::glasgow},
+                // An empty Glasgow field counts nothing, and the user is told
+                // so before the sum shows; a text that is not a score 3-15
+                // stops Calculate before anything changes.
+                {.kind = kit::InputKind::Field, .name = n::glasgow, .valid = kGlasgowField},
             },
         .heading = "Оценка тяжести состояния и прогноза у больных находящихся в ОРиИТ:",
         .rule = apache2Total,
@@ -168,7 +159,6 @@ kit::PageDef apache2Page()
         .totalLook = Look::totalOnBlack,
         .calcName = n::calculate,
         .againName = n::again,
-        .check = checkGlasgow, // the Glasgow field is read first
         // The sum is shown, then the buttons swap.
         .swap = kit::Swap::last,
         .mends = {"APACHE II: любое из тяжелых хронических заболеваний дает 5 баллов, а не 1–5 по месту в списке.",

@@ -147,39 +147,18 @@ const Outcome kOutcomes[] = {
 };
 
 // The outcome table as two grade tables, in the page's hundredths.
-std::vector<kit::GradeTable> outcomeGrades()
+std::vector<GradeTable> outcomeGrades()
 {
-    kit::GradeTable mortality{
-        .label = n::mortality, .bands = {}, .caption = "Вероятность летал. исхода:", .look = Look::resultOnBlack};
-    kit::GradeTable stay{
-        .label = n::stay, .bands = {}, .caption = "Число койко-дней в ОРИТ:", .look = Look::resultOnBlack};
+    GradeTable mortality{
+        .label = n::mortality, .grades = {}, .caption = "Вероятность летал. исхода:", .look = Look::resultOnBlack};
+    GradeTable stay{.label = n::stay, .grades = {}, .caption = "Число койко-дней в ОРИТ:", .look = Look::resultOnBlack};
     for (const Outcome &o : kOutcomes) {
         const long long low = o.above * 100LL + 1;
-        const long long high = o.upTo ? *o.upTo * 100LL : kit::kAboveAll;
-        mortality.bands.push_back({.low = low, .high = high, .text = o.mortality});
-        stay.bands.push_back({.low = low, .high = high, .text = o.stay});
+        const Interval where = o.upTo ? between(low, *o.upTo * 100LL) : atLeast(low);
+        mortality.grades.push_back({.where = where, .text = o.mortality});
+        stay.grades.push_back({.where = where, .text = o.stay});
     }
     return {mortality, stay};
-}
-
-// A ticked category locks both lists until Again, so that one factor at most
-// applies.
-void lockCategories(kit::Page &page)
-{
-    const kit::PageReading reading = page.reading();
-    for (const QString &list : {n::nonOperated, n::operated})
-        for (int row = 0; row < page.checkList(list)->count(); ++row)
-            if (reading.rowTicked(list, row)) {
-                page.setEnabled(n::nonOperated, false);
-                page.setEnabled(n::operated, false);
-                return;
-            }
-}
-
-void unlockCategories(kit::Page &page)
-{
-    page.setEnabled(n::nonOperated, true);
-    page.setEnabled(n::operated, true);
 }
 
 // Inputs stacked in a framed group, `perColumn` to a column.
@@ -200,7 +179,7 @@ kit::Place apache3Layout()
     const auto result = [](const QString &group, const QString &caption, const QString &label) {
         return kit::frame(group, caption, {kit::atLeast(kit::part(label), 120)});
     };
-    const std::vector<kit::GradeTable> grades = outcomeGrades();
+    const std::vector<GradeTable> grades = outcomeGrades();
     return kit::column({
         kit::part(kit::kHeading),
         kit::grid({
@@ -425,8 +404,16 @@ kit::PageDef apache3Page()
                            {.text = "3,3-11,0", .points = 0},
                            {.text = "11,1-19,3", .points = 3},
                            {.text = "> 19,4", .points = 5}}},
-                {.kind = kit::InputKind::CheckList, .name = n::nonOperated, .items = kNonOperated},
-                {.kind = kit::InputKind::CheckList, .name = n::operated, .items = kOperated},
+                // A ticked category locks both lists until Again, so that
+                // one factor at most applies.
+                {.kind = kit::InputKind::CheckList,
+                 .name = n::nonOperated,
+                 .items = kNonOperated,
+                 .enabledWhen = kit::noRowTicked({n::nonOperated, n::operated})},
+                {.kind = kit::InputKind::CheckList,
+                 .name = n::operated,
+                 .items = kOperated,
+                 .enabledWhen = kit::noRowTicked({n::nonOperated, n::operated})},
             },
         .heading =
             "Шкала оценки тяжести состояния, прогнозирование исходов и продолжительности пребывания больных в ОРИТ:",
@@ -438,8 +425,6 @@ kit::PageDef apache3Page()
         .grades = outcomeGrades(),
         .calcName = n::calculate,
         .againName = n::again,
-        .onAgain = unlockCategories,
-        .onChange = lockCategories,
         .layout = apache3Layout(),
         .mends =
             {

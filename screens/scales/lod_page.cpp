@@ -92,7 +92,7 @@ kit::PageDef lodPage()
         .totalLabel = lodTotal,
         .totalLook = Look::totalOnNavy,
         .grades = {{.label = lodMortality,
-                    .bands = lodMortalityBands(),
+                    .grades = lodMortalityBands(),
                     .caption = "Летальность %:",
                     .look = Look::resultOnNavy}},
         .live = true,

@@ -348,7 +348,9 @@ TEST_P(EngineTest, IconBesideADashOrNothingIsBlankAndKeepLeavesThePicture)
 // after the pass; an error of a step comes first.
 TEST_P(EngineTest, IconThatCannotBeGradedIsBlankAndItsErrorShown)
 {
-    const Grade perKilogram = [](double value, const Values &v) { return range(24, 34)(tes::fdiv(value, v("W")), v); };
+    const PictureRule perKilogram = [](double value, const Values &v) {
+        return range(24, 34)(tes::fdiv(value, v("W")), v);
+    };
     CalcRun r;
     r.add({step(1, {"S"}, false, {}, {{"Bad", general(), [](const Values &v) { return tes::fdiv(1, v("S")); }}})},
           {{"I1", "Vol", perKilogram}, {"I2", "Other", range(0, 10)}});

@@ -265,7 +265,7 @@ TEST(CalculatorIndicators, IconPicturesAtTheEdgesOfTheirBands)
         const calc::Values values(surface, names::sex);
         const calc::Indicator &row = indicator(e.label);
         ASSERT_TRUE(row.scale.graded()) << e.label.toStdString();
-        EXPECT_EQ(row.scale.grade()(e.shown, values), e.picture)
+        EXPECT_EQ(calc::pictureRule(row.scale)(e.shown, values), e.picture)
             << e.label.toStdString() << " sex " << e.sex << " at " << e.shown;
     }
 }
@@ -285,22 +285,24 @@ TEST(CalculatorIndicators, IconsWithoutBandsStayOutOfTheIconPass)
     EXPECT_EQ(graded.removeDuplicates(), 0);
 }
 
-// Every indicator is written by the step it names, and every label a step
-// writes is an indicator's: no result without its row, no row without its
-// formula.
-TEST(CalculatorIndicators, EachIsWrittenByTheStepItNames)
+// Every indicator is written by the one step that writes its label, and
+// every label a step writes is an indicator's: no result without its row, no
+// row without its formula, no label written by two steps.
+TEST(CalculatorIndicators, EachIsWrittenByTheOneStepThatWritesItsLabel)
 {
     const calc::CalcRun run = calculators::calculationRun();
     std::map<QString, int> writtenBy;
     for (const calc::Step &step : run.steps) {
-        for (const QString &label : step.labels())
-            writtenBy.emplace(label, step.number);
+        for (const QString &label : step.labels()) {
+            const auto [at, first] = writtenBy.emplace(label, step.number);
+            EXPECT_TRUE(first) << label.toStdString() << " written by steps " << at->second << " and " << step.number;
+        }
     }
     const std::vector<calc::Indicator> all = calculators::indicators();
     for (const calc::Indicator &i : all) {
-        const auto found = writtenBy.find(i.label);
-        ASSERT_NE(found, writtenBy.end()) << "no step writes " << i.label.toStdString();
-        EXPECT_EQ(found->second, i.step) << i.label.toStdString();
+        const calc::Step *writer = calc::writerOf(run.steps, i.label);
+        ASSERT_NE(writer, nullptr) << "no step writes " << i.label.toStdString();
+        EXPECT_EQ(writer->number, writtenBy.at(i.label)) << i.label.toStdString();
     }
     EXPECT_EQ(writtenBy.size(), all.size());
 }

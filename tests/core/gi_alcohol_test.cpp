@@ -25,7 +25,7 @@ QString verdictOf(double total)
     calc::MapSurface surface;
     calc::Values values(surface);
     const kit::FormulaShown shown = kit::shownOf(result, values);
-    return shown.band ? shown.band->text : QStringLiteral("<none>");
+    return shown.grade ? shown.grade->text : QStringLiteral("<none>");
 }
 
 std::vector<LabTerm> labs(const QString &gammaGt, const QString &ast, const QString &alp, const QString &mcv)

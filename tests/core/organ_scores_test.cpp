@@ -56,18 +56,18 @@ TEST(OdinDeath, LogisticOfTheCoefficientSum)
 
 TEST(LodMortality, BandsFollowThePublishedEquationRoundedOnce)
 {
-    const std::vector<kit::Band> bands = lodMortalityBands();
-    kit::GradeTable table{.label = "Label13", .bands = bands};
+    const std::vector<Grade> bands = lodMortalityBands();
+    GradeTable table{.label = "Label13", .grades = bands};
     for (long long total = 0; total <= 22; ++total) {
-        const kit::Band *band = kit::bandOf(table, total);
+        const Grade *band = table.gradeOf(total);
         ASSERT_NE(band, nullptr) << total;
         EXPECT_EQ(str(band->text), fixed(lodMortalityPercent(total), 4, 1) + "%") << total;
     }
     // Six organs at their worst make 22: no band above it.
-    EXPECT_EQ(kit::bandOf(table, 23), nullptr);
-    EXPECT_EQ(kit::bandOf(table, -1), nullptr);
-    EXPECT_EQ(str(kit::bandOf(table, 4)->text), "15,0%");
-    EXPECT_EQ(str(kit::bandOf(table, 5)->text), "21,1%");
+    EXPECT_EQ(table.gradeOf(23), nullptr);
+    EXPECT_EQ(table.gradeOf(-1), nullptr);
+    EXPECT_EQ(str(table.gradeOf(4)->text), "15,0%");
+    EXPECT_EQ(str(table.gradeOf(5)->text), "21,1%");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "framework/core/ladder.h"
 #include "framework/core/pagemodel.h"
+#include "tests/core/test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -136,8 +137,10 @@ TEST(PageModel, DecimalWeightsAreExactAtTheirThreshold)
     for (long long tenths : {12, 34, 78})
         boxes.push_back({.kind = InputKind::Check, .name = QString::number(tenths), .points = tenths});
     const PageReading r(boxes, {{.ticked = true}, {.ticked = true}, {.ticked = true}});
-    const GradeTable verdict{.label = "Label1", .bands = {{kBelowAll, 123, "нет"}, {124, kAboveAll, "да", 0xFF0000}}};
-    const Band *band = bandOf(verdict, r.sum());
+    const GradeTable verdict{
+        .label = "Label1",
+        .grades = {{.where = atMost(123), .text = "нет"}, {.where = atLeast(124), .text = "да", .colour = 0xFF0000}}};
+    const Grade *band = verdict.gradeOf(r.sum());
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->text, "да");
     EXPECT_EQ(band->colour, 0xFF0000u);
@@ -145,6 +148,33 @@ TEST(PageModel, DecimalWeightsAreExactAtTheirThreshold)
     EXPECT_EQ(tenths.text(r.sum(), u','), "12,4");
     EXPECT_EQ((TotalFormat{.kind = TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1}.text(11, u',')),
               "2,8");
+}
+
+TEST(PageModel, DeclaredFieldRulesConditionsAndZeroTotals)
+{
+    // A typed whole number in its range; an empty field counts nothing.
+    const FieldRule gcs{.low = 3, .high = 15, .outOfRange = "3-15!", .whenEmpty = "15?"};
+    EXPECT_EQ(gcs.read(""), std::nullopt);
+    EXPECT_EQ(gcs.read("7"), 7);
+    EXPECT_EQ(test::errorOf([&] { gcs.read("2"); }), "3-15!");
+    EXPECT_EQ(test::errorOf([&] { gcs.read("16"); }), "3-15!");
+    EXPECT_EQ(test::errorOf([&] { gcs.read("1,5"); }), "'1,5' is not a valid integer value");
+    std::vector<Input> field = {{.kind = InputKind::Field, .name = "Edit1", .valid = gcs}};
+    EXPECT_EQ(test::errorOf([&] { PageReading(field, {{.text = "20"}}).number("Edit1"); }), "3-15!");
+    field[0].valid.reset(); // any whole number
+    EXPECT_EQ(PageReading(field, {{.text = "20"}}).number("Edit1"), 20);
+
+    // A condition on the check list's rows.
+    const Condition open = noRowTicked({"CheckListBox1"});
+    EXPECT_TRUE(open(read(1, true, {false, false})));
+    EXPECT_FALSE(open(read(-1, false, {false, true})));
+
+    // A total of no points in a text of its own, any other as the format says.
+    const TotalFormat quarters{.kind = TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1, .zero = "0"};
+    EXPECT_EQ(quarters.text(0, u','), "0");
+    EXPECT_EQ(quarters.text(1, u','), "0,3");
+    EXPECT_EQ((TotalFormat{.kind = TotalFormat::Kind::Fixed, .unit = 4, .precision = 3, .decimals = 1}.text(0, u',')),
+              "0,0");
 }
 
 TEST(PageModel, AGridRuleLooksUpTwoSelectorsByPosition)
@@ -171,15 +201,16 @@ TEST(PageModel, AGridRuleLooksUpTwoSelectorsByPosition)
 TEST(PageModel, SeveralGradeTablesEachWriteTheirBand)
 {
     const std::vector<GradeTable> tables = {
-        {.label = "grade", .bands = {{0, 4, "лёгкая"}, {5, 9, "тяжёлая"}}},
-        {.label = "risk", .bands = {{0, 2, "1%"}, {3, 9, "5%"}}},
+        {.label = "grade",
+         .grades = {{.where = between(0, 4), .text = "лёгкая"}, {.where = between(5, 9), .text = "тяжёлая"}}},
+        {.label = "risk", .grades = {{.where = between(0, 2), .text = "1%"}, {.where = between(3, 9), .text = "5%"}}},
     };
     QStringList shown;
     for (const GradeTable &t : tables)
-        if (const Band *b = bandOf(t, 3))
+        if (const Grade *b = t.gradeOf(3))
             shown << b->text;
     EXPECT_EQ(shown, QStringList({"лёгкая", "5%"}));
-    EXPECT_EQ(bandOf(tables[0], 10), nullptr);
+    EXPECT_EQ(tables[0].gradeOf(10), nullptr);
 }
 
 TEST(PageModel, InColumnsPutsTheFirstHalfRoundedUpOnTheLeft)

@@ -12,24 +12,26 @@ class CalcScore : public ::testing::Test {
 protected:
     SectionScreen screen{"FormT", "t", QSize(800, 600), false};
     QWidget *page = screen.addPage(screen.addPageGroup("PageControl1"), "TabSheet1", "t");
-    kit::Page scores{
-        screen, page,
-        kit::PageDef{
-            .inputs = {{.name = "ComboBox1",
-                        .caption = "Глаза:",
-                        .prompt = "Выбор 1",
-                        .againPrompt = "Снова 1",
-                        .items = {{.text = "a", .points = 4}, {.text = "b", .points = 1}}},
-                       {.name = "ComboBox2",
-                        .caption = "Речь:",
-                        .prompt = "Выбор 2",
-                        .againPrompt = "Снова 2",
-                        .items = {{.text = "c", .points = 5}, {.text = "d", .points = 0}}}},
-            .totalLabel = "Label1",
-            .grades = {{.label = "Label2", .bands = {{9, 9, "  Ясно!"}, {4, 8, "Средне"}, {1, 3, "Плохо"}}}},
-            .calcName = "BitBtn1",
-            .againName = "BitBtn2",
-        }};
+    kit::Page scores{screen, page,
+                     kit::PageDef{
+                         .inputs = {{.name = "ComboBox1",
+                                     .caption = "Глаза:",
+                                     .prompt = "Выбор 1",
+                                     .againPrompt = "Снова 1",
+                                     .items = {{.text = "a", .points = 4}, {.text = "b", .points = 1}}},
+                                    {.name = "ComboBox2",
+                                     .caption = "Речь:",
+                                     .prompt = "Выбор 2",
+                                     .againPrompt = "Снова 2",
+                                     .items = {{.text = "c", .points = 5}, {.text = "d", .points = 0}}}},
+                         .totalLabel = "Label1",
+                         .grades = {{.label = "Label2",
+                                     .grades = {{.where = exactly(9), .text = "  Ясно!"},
+                                                {.where = between(4, 8), .text = "Средне"},
+                                                {.where = between(1, 3), .text = "Плохо"}}}},
+                         .calcName = "BitBtn1",
+                         .againName = "BitBtn2",
+                     }};
 
     void SetUp() override { screen.show(); }
 };

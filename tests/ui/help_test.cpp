@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <cmath>
 
 #include <set>
 
@@ -343,19 +344,24 @@ TEST(Help, EveryScoreAndTallyTableIsWhatThePageComputes)
                 ++rows;
             }
             // Every band of every grade table, with its text, in order.
-            for (const kit::GradeTable &grades : def.grades) {
+            for (const GradeTable &grades : def.grades) {
                 const help::Table bands = help::gradesTable(grades, def.format, u',');
-                ASSERT_EQ(bands.rows.size(), grades.bands.size()) << where.toStdString();
-                for (std::size_t b = 0; b < grades.bands.size(); ++b) {
-                    const kit::Band &band = grades.bands[b];
-                    EXPECT_EQ(bands.rows[b][1], help::plain(band.text));
-                    const long long inside = band.low <= kit::kBelowAll ? band.high : band.low;
-                    EXPECT_EQ(kit::bandOf(grades, inside), &band) << where.toStdString();
-                    // The range ends with the band's top, in the page's unit.
-                    if (band.high < kit::kAboveAll) {
+                ASSERT_EQ(bands.rows.size(), grades.grades.size()) << where.toStdString();
+                for (std::size_t b = 0; b < grades.grades.size(); ++b) {
+                    const Grade &grade = grades.grades[b];
+                    EXPECT_EQ(bands.rows[b][1], help::plain(grade.text));
+                    // Totals are whole points in the page's unit.
+                    const bool hasTop = !std::isinf(grade.where.to);
+                    const double top = grade.where.toIncluded ? grade.where.to : grade.where.to - 1;
+                    const double inside = std::isinf(grade.where.from)
+                                              ? top
+                                              : (grade.where.fromIncluded ? grade.where.from : grade.where.from + 1);
+                    EXPECT_EQ(grades.gradeOf(inside), &grade) << where.toStdString();
+                    // The range ends with the grade's top, in the page's unit.
+                    if (hasTop) {
                         const QString range = bands.rows[b][0];
-                        const QString top = range.mid(range.lastIndexOf(QRegularExpression("[ –]")) + 1);
-                        EXPECT_DOUBLE_EQ(readFloat(top, u',') * def.format.unit, static_cast<double>(band.high))
+                        const QString last = range.mid(range.lastIndexOf(QRegularExpression("[ –]")) + 1);
+                        EXPECT_DOUBLE_EQ(readFloat(last, u',') * def.format.unit, top)
                             << where.toStdString() << ": " << range.toStdString();
                     }
                 }

@@ -151,12 +151,15 @@ TEST_F(PageKit, AnErrorStopsCalculateAtItsStep)
 TEST_F(PageKit, ACheckThatRaisesChangesNothing)
 {
     kit::PageDef def{
-        .inputs = {{.kind = kit::InputKind::Field, .name = "Edit1", .caption = "Баллы:", .prompt = ""}},
+        .inputs = {{.kind = kit::InputKind::Field,
+                    .name = "Edit1",
+                    .caption = "Баллы:",
+                    .prompt = "",
+                    .valid = kit::FieldRule{}}},
         .rule = [](const kit::PageReading &r) -> std::optional<long long> { return readInt(r.text("Edit1")); },
         .totalLabel = "Label2",
         .calcName = "BitBtn1",
         .againName = "BitBtn2",
-        .check = [](kit::Page &page) { readInt(page.field("Edit1")->text()); },
     };
     new kit::Page(screen, host, def);
     open(host);
@@ -176,7 +179,8 @@ TEST_F(PageKit, ALiveTotalFollowsEveryChangeAndGrades)
         .inputs = {{.name = "ComboBox1", .items = {{.text = "0", .points = 0}, {.text = "4", .points = 4}}},
                    {.kind = kit::InputKind::Check, .name = "CheckBox1", .caption = "+3", .points = 3}},
         .totalLabel = "Label1",
-        .grades = {{.label = "Label2", .bands = {{0, 3, "мало"}, {4, kit::kAboveAll, "много"}}}},
+        .grades = {{.label = "Label2",
+                    .grades = {{.where = between(0, 3), .text = "мало"}, {.where = atLeast(4), .text = "много"}}}},
         .live = true,
         .resetName = "BitBtn1",
         .resetText = "Очистить",
@@ -240,13 +244,12 @@ TEST_F(PageKit, AFormulaVerdictGradesTheValueAsShownAndARaisingFormulaChangesNot
         .totalLabel = "Label1",
         .calcName = "BitBtn1",
         .againName = "BitBtn2",
-        .formulas =
-            {{.label = "Label2",
-              .formula = [](const calc::Values &v) { return readFloat(v.text("Edit1"), v.separator()); },
-              .format = calc::fixed(4, 1),
-              .verdict = {.label = "Label3",
-                          .bands = {{.where = calc::below(3), .text = "низкое", .look = Look::scoreClear},
-                                    {.where = calc::atLeast(3), .text = "высокое", .look = Look::scoreAlarm}}}}},
+        .formulas = {{.label = "Label2",
+                      .formula = [](const calc::Values &v) { return readFloat(v.text("Edit1"), v.separator()); },
+                      .format = calc::fixed(4, 1),
+                      .verdict = {.label = "Label3",
+                                  .grades = {{.where = below(3), .text = "низкое", .look = Look::scoreClear},
+                                             {.where = atLeast(3), .text = "высокое", .look = Look::scoreAlarm}}}}},
     };
     new kit::Page(screen, host, def);
     open(host);

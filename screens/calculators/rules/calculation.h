@@ -16,7 +16,8 @@ namespace tes::calculators {
 calc::CalcRun calculationRun();
 
 // Every result of the result pages, page by page: its caption, icon, the
-// step that writes it, the block it sits in, its icon's bands and hint.
+// block it sits in, its icon's grades and hint (its formula: the step that
+// writes its label).
 std::vector<calc::Indicator> indicators();
 
 // The McClure-Aldrich blister test: the time a blister takes to resolve

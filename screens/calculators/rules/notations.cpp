@@ -90,8 +90,8 @@ const Operand sedimentationCoefficient{"kE", {}, "коэффициент по С
 std::vector<Notation> dose(const QString &result, const QString &text, std::vector<Operand> operands,
                            const QString &need)
 {
-    return {{.result = result, .text = text, .operands = operands, .when = Condition{need, calc::above(0)}},
-            {.result = result, .text = "0", .operands = operands, .when = Condition{need, calc::atMost(0)}}};
+    return {{.result = result, .text = text, .operands = operands, .when = Condition{need, above(0)}},
+            {.result = result, .text = "0", .operands = operands, .when = Condition{need, atMost(0)}}};
 }
 
 // A result with one formula for a man and another for a woman.
@@ -164,7 +164,7 @@ std::vector<Notation> notations()
             {.result = n::delayedToImmediate,
              .text = "Л / Э",
              .operands = {lymphocytes, eosinophils},
-             .when = Condition{"Э", calc::above(0)},
+             .when = Condition{"Э", above(0)},
              .notes = {"Без эозинофилов (Э = 0) — «-»."}},
             {.result = n::plasmaOsmolarity, .text = "Urea + Glu + 1,86 × Na + 9", .operands = {urea, glucose, sodium}},
             {.result = n::aldosterone, .text = "0,08 × Na² − 20,55 × Na + 1407,53", .operands = {sodium}},
@@ -277,11 +277,11 @@ std::vector<Notation> notations()
         add(all, {{.result = result,
                    .text = QStringLiteral("(Плотн − 1000) × ") + factor,
                    .operands = {gravity},
-                   .when = Condition{"Плотн", calc::fromUpTo(1000, 1100)}},
+                   .when = Condition{"Плотн", fromUpTo(1000, 1100)}},
                   {.result = result,
                    .text = QStringLiteral("(Плотн − 1) × 1000 × ") + factor,
                    .operands = {gravity},
-                   .when = Condition{"Плотн", calc::fromUpTo(1, 1.1)},
+                   .when = Condition{"Плотн", fromUpTo(1, 1.1)},
                    .notes = {"(Плотн − 1) × 1000 округляется до целого."}}});
     }
     add(all, {{.result = n::endogenousCreatinineClearance,
@@ -295,15 +295,15 @@ std::vector<Notation> notations()
               {.result = n::ureaClearance,
                .text = "UreaU / Urea × (Д / 24 / 60)",
                .operands = {urineUrea, urea, urine},
-               .when = Condition{kMinuteDiuresis, calc::atLeast(2)}},
+               .when = Condition{kMinuteDiuresis, atLeast(2)}},
               {.result = n::ureaClearance,
                .text = "√(Д / 24 / 60) × UreaU / Urea",
                .operands = {urineUrea, urea, urine},
-               .when = Condition{kMinuteDiuresis, calc::fromUpTo(0.35, 2)}},
+               .when = Condition{kMinuteDiuresis, fromUpTo(0.35, 2)}},
               {.result = n::ureaClearance,
                .text = "UreaU / Urea × 0,35",
                .operands = {urineUrea, urea, urine},
-               .when = Condition{kMinuteDiuresis, calc::below(0.35)}},
+               .when = Condition{kMinuteDiuresis, below(0.35)}},
               {.result = n::waterReabsorbedFraction,
                .text = "(1 − Cr / (CrU / Д × 1000)) × 100",
                .operands = {creatinine, urineCreatinine, urine},

@@ -14,12 +14,12 @@ double alcoholScore(long long signTenths, const std::vector<LabTerm> &labs, QCha
     return checked(static_cast<double>(signTenths) / 10.0 + labSum);
 }
 
-kit::Verdict alcoholVerdict(const QString &label)
+GradeTable alcoholVerdict(const QString &label)
 {
     constexpr double kThreshold = 12.4;
     return {.label = label,
-            .bands = {{.where = calc::below(kThreshold), .text = kNoAbuse, .look = Look::scoreClear},
-                      {.where = calc::atLeast(kThreshold), .text = kAbuse, .look = Look::scoreAlarm}}};
+            .grades = {{.where = below(kThreshold), .text = kNoAbuse, .look = Look::scoreClear},
+                       {.where = atLeast(kThreshold), .text = kAbuse, .look = Look::scoreAlarm}}};
 }
 
 } // namespace tes::gi

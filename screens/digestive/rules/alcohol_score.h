@@ -29,6 +29,6 @@ inline const QString kNoAbuse = QStringLiteral("              Пациент н�
 
 // The verdict written into `label`: abuse from 12.4 on, the score in the
 // alarm look; below it, the clear look.
-kit::Verdict alcoholVerdict(const QString &label);
+GradeTable alcoholVerdict(const QString &label);
 
 } // namespace tes::gi

@@ -1,20 +1,8 @@
 #include "screens/scales/rules/apache.h"
 
-#include "framework/core/errors.h"
-#include "framework/core/numbers.h"
 #include "screens/scales/apache_names.h"
 
 namespace tes::scales {
-
-std::optional<int> glasgowScore(const QString &text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    const int score = readInt(text);
-    if (score < 3 || score > 15)
-        throw AppError(kGlasgowOutOfRange);
-    return score;
-}
 
 std::optional<long long> apache2Total(const kit::PageReading &reading)
 {
@@ -23,7 +11,7 @@ std::optional<long long> apache2Total(const kit::PageReading &reading)
     for (int i = 0; i < reading.size(); ++i)
         if (reading.input(i).kind == kit::InputKind::Selector)
             total += reading.points(i).value_or(0);
-    if (const auto gcs = glasgowScore(reading.text(n::glasgow)))
+    if (const auto gcs = reading.number(n::glasgow))
         total += 15 - *gcs;
     return total;
 }

@@ -13,14 +13,15 @@ inline const QString kGlasgowMissing =
     QStringLiteral("Вы не указали баллы по шкале ком Глазго, было присвоено 15 баллов!");
 inline const QString kGlasgowOutOfRange = QStringLiteral("Введите баллы по шкале ком Глазго от 3 до 15!");
 
-// The Glasgow coma score typed into the field (blanks around it ignored);
-// none for an empty field. Raises the conversion error for a text that is not
-// a whole number and the range message for a number outside 3-15.
-std::optional<int> glasgowScore(const QString &text);
+// The Glasgow coma score typed into its field: a whole number 3-15 (blanks
+// around it ignored); an empty field scores nothing and warns that 15 was
+// taken.
+inline const kit::FieldRule kGlasgowField{
+    .low = 3, .high = 15, .outOfRange = kGlasgowOutOfRange, .whenEmpty = kGlasgowMissing};
 
 // Every selector's points (the bicarbonate, declared superseded by the
 // arterial pH, stands in for a missing pH), plus 15 - GCS when a score is
-// typed.
+// typed (the field declared with kGlasgowField).
 std::optional<long long> apache2Total(const kit::PageReading &reading);
 
 // APACHE III.

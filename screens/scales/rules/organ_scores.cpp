@@ -43,22 +43,22 @@ std::vector<kit::InputGroup> lodOrgans()
     };
 }
 
-std::vector<kit::Band> lodMortalityBands()
+std::vector<Grade> lodMortalityBands()
 {
     // The published equation, rounded once to one decimal.
     return {
-        {.low = 0, .high = 0, .text = "3,2%"},    {.low = 1, .high = 1, .text = "4,8%"},
-        {.low = 2, .high = 2, .text = "7,1%"},    {.low = 3, .high = 3, .text = "10,4%"},
-        {.low = 4, .high = 4, .text = "15,0%"},   {.low = 5, .high = 5, .text = "21,1%"},
-        {.low = 6, .high = 6, .text = "28,9%"},   {.low = 7, .high = 7, .text = "38,1%"},
-        {.low = 8, .high = 8, .text = "48,4%"},   {.low = 9, .high = 9, .text = "58,7%"},
-        {.low = 10, .high = 10, .text = "68,3%"}, {.low = 11, .high = 11, .text = "76,6%"},
-        {.low = 12, .high = 12, .text = "83,2%"}, {.low = 13, .high = 13, .text = "88,3%"},
-        {.low = 14, .high = 14, .text = "92,0%"}, {.low = 15, .high = 15, .text = "94,6%"},
-        {.low = 16, .high = 16, .text = "96,3%"}, {.low = 17, .high = 17, .text = "97,6%"},
-        {.low = 18, .high = 18, .text = "98,4%"}, {.low = 19, .high = 19, .text = "98,9%"},
-        {.low = 20, .high = 20, .text = "99,3%"}, {.low = 21, .high = 21, .text = "99,5%"},
-        {.low = 22, .high = 22, .text = "99,7%"},
+        {.where = exactly(0), .text = "3,2%"},   {.where = exactly(1), .text = "4,8%"},
+        {.where = exactly(2), .text = "7,1%"},   {.where = exactly(3), .text = "10,4%"},
+        {.where = exactly(4), .text = "15,0%"},  {.where = exactly(5), .text = "21,1%"},
+        {.where = exactly(6), .text = "28,9%"},  {.where = exactly(7), .text = "38,1%"},
+        {.where = exactly(8), .text = "48,4%"},  {.where = exactly(9), .text = "58,7%"},
+        {.where = exactly(10), .text = "68,3%"}, {.where = exactly(11), .text = "76,6%"},
+        {.where = exactly(12), .text = "83,2%"}, {.where = exactly(13), .text = "88,3%"},
+        {.where = exactly(14), .text = "92,0%"}, {.where = exactly(15), .text = "94,6%"},
+        {.where = exactly(16), .text = "96,3%"}, {.where = exactly(17), .text = "97,6%"},
+        {.where = exactly(18), .text = "98,4%"}, {.where = exactly(19), .text = "98,9%"},
+        {.where = exactly(20), .text = "99,3%"}, {.where = exactly(21), .text = "99,5%"},
+        {.where = exactly(22), .text = "99,7%"},
     };
 }
 

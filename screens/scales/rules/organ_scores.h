@@ -31,6 +31,6 @@ double lodMortalityPercent(long long score);
 std::vector<kit::InputGroup> lodOrgans();
 
 // The mortality texts by LOD total, one band per total from 0 to 22.
-std::vector<kit::Band> lodMortalityBands();
+std::vector<Grade> lodMortalityBands();
 
 } // namespace tes::scales
