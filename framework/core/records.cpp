@@ -389,15 +389,25 @@ std::vector<Patient> Store::patients()
     });
 }
 
+namespace {
+
+// Within the caller's transaction; gives the new patient's id.
+qint64 insertPatient(sqlite::Connection &db, const QString &label)
+{
+    sqlite::Statement(db, "INSERT INTO patients (label, created) VALUES (?, ?)")
+        .bind(1, label)
+        .bind(2, msecs(QDateTime::currentDateTime()))
+        .run();
+    return db.lastInsertId();
+}
+
+} // namespace
+
 qint64 Store::createPatient(const QString &label)
 {
     return guarded([&] {
         sqlite::Transaction t(db_->connection);
-        sqlite::Statement(db_->connection, "INSERT INTO patients (label, created) VALUES (?, ?)")
-            .bind(1, label)
-            .bind(2, msecs(QDateTime::currentDateTime()))
-            .run();
-        const qint64 id = db_->connection.lastInsertId();
+        const qint64 id = insertPatient(db_->connection, label);
         t.commit();
         return id;
     });
@@ -507,11 +517,7 @@ Store::Added Store::addEntryForNewPatient(const QString &label, const Entry &ent
 {
     return guarded([&] {
         sqlite::Transaction t(db_->connection);
-        sqlite::Statement(db_->connection, "INSERT INTO patients (label, created) VALUES (?, ?)")
-            .bind(1, label)
-            .bind(2, msecs(QDateTime::currentDateTime()))
-            .run();
-        Added added{.patient = db_->connection.lastInsertId()};
+        Added added{.patient = insertPatient(db_->connection, label)};
         makeCurrent(db_->connection, added.patient, path_);
         added.entry = insertEntry(db_->connection, added.patient, entry);
         t.commit();
