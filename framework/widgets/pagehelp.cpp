@@ -524,6 +524,8 @@ void toggle(QWidget *window, const help::Doc &doc)
 
 } // namespace
 
+void showHelp(QWidget *window, const help::Doc &doc) { ownHelp(window)->showDoc(doc); }
+
 void installPageHelp(QDialog *screen, ScreenHelp help)
 {
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), screen);
