@@ -40,7 +40,7 @@ struct HelpPage {
 };
 
 // The help of a screen's pages; `sexChoice`: the radio group a calculator
-// page's formulas read the sex from.
+// page's formulas read the sex from (where its entry names none).
 struct ScreenHelp {
     std::vector<HelpPage> pages = {};
     QString sexChoice = {};
