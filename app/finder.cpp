@@ -1,5 +1,6 @@
 #include "app/finder.h"
 
+#include "app/guide.h"
 #include "app/icons.h"
 #include "app/screen_table.h"
 
@@ -50,6 +51,7 @@ FinderIndex buildFinderIndex(const std::function<const QWidget *(Screen)> &built
         if (!screen.menuButton.isEmpty())
             menuButton[screen.screen] = screen.menuButton;
     }
+    entries.push_back(guidePlace());
     entries.insert(entries.end(), std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
     std::vector<finder::Place> places;
     places.reserve(entries.size());
@@ -161,7 +163,7 @@ void FinderPopup::refill(const QString &query)
                 text += QStringLiteral(" — ") + where;
         auto *item = new QListWidgetItem(text, list_);
         item->setToolTip(text);
-        if (button != index_.menuButton.end())
+        if (button != index_.menuButton.end() && !entry.target.guide)
             item->setIcon(menuIcon(button->second));
         rows_.push_back(m.place);
     }

@@ -93,4 +93,13 @@ help::Doc userGuide()
     };
 }
 
+FinderEntry guidePlace()
+{
+    return {.place = {.title = QStringLiteral("Справка по программе"),
+                      .keywords = {QStringLiteral("Руководство пользователя"), QStringLiteral("Источники"),
+                                   QStringLiteral("Помощь"), QStringLiteral("F1")}},
+            .screenCaption = {},
+            .target = {.guide = true}};
+}
+
 } // namespace tes

@@ -186,6 +186,13 @@ void Screens::find(QWidget *over, const QString &typed)
 
 void Screens::goTo(const FinderTarget &target)
 {
+    if (target.guide) {
+        // Beside the screen on top (an open screen is modal: the main
+        // menu's windows take no keys), else beside the main menu.
+        const std::vector<QDialog *> open = openScreens();
+        showHelp(open.empty() ? static_cast<QWidget *>(form1.get()) : open.back(), userGuide());
+        return;
+    }
     const std::vector<Screen> chain = finderIndex().chainTo(target.screen);
     const std::vector<QDialog *> open = openScreens();
     std::size_t keep = 0;

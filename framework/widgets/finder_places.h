@@ -27,6 +27,7 @@ struct FinderTarget {
     QStringList pages = {};  // tab pages made current, outermost first
     QString indicator = {};  // a result label or frame scrolled into view and lit
     QString field = {};      // an input given the focus (the tab pages inside the page that hold it shown)
+    bool guide = false;      // the user guide instead (the help F1 opens on the main menu), beside the window on top
 };
 
 struct FinderEntry {

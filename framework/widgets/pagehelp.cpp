@@ -25,7 +25,7 @@ ScreenHelp helpOf(const ScreenDef &def)
     ScreenHelp help;
     for (const GroupEntry &group : def.groups)
         for (const PageEntry &page : group.pages)
-            help.pages.push_back({.entry = page});
+            help.pages.push_back({.entry = page, .formulas = page.formulas});
     return help;
 }
 
@@ -524,6 +524,8 @@ void toggle(QWidget *window, const help::Doc &doc)
 
 } // namespace
 
+void showHelp(QWidget *window, const help::Doc &doc) { ownHelp(window)->showDoc(doc); }
+
 void installPageHelp(QDialog *screen, ScreenHelp help)
 {
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), screen);
@@ -545,7 +547,8 @@ void installPageHelp(QDialog *screen, ScreenHelp help)
         if (!current->formulas.empty()) {
             if (!*surface)
                 *surface = std::make_unique<WidgetSurface>(screen);
-            values = std::make_unique<calc::Values>(**surface, help.sexChoice);
+            values = std::make_unique<calc::Values>(
+                **surface, current->entry.sexChoice.isEmpty() ? help.sexChoice : current->entry.sexChoice);
         }
         toggle(screen, help::pageDoc(*current, currentWidget, values.get()));
     });

@@ -40,7 +40,7 @@ struct HelpPage {
 };
 
 // The help of a screen's pages; `sexChoice`: the radio group a calculator
-// page's formulas read the sex from.
+// page's formulas read the sex from (where its entry names none).
 struct ScreenHelp {
     std::vector<HelpPage> pages = {};
     QString sexChoice = {};
@@ -101,6 +101,8 @@ void installPageHelp(QDialog *screen, ScreenHelp help);
 // F1 on `window` (the main menu, About): the document `guide` gives (the
 // user guide), or closes it.
 void installGuide(QWidget *window, std::function<help::Doc()> guide);
+// Shows `doc` in the help window of `window` (made when it has none).
+void showHelp(QWidget *window, const help::Doc &doc);
 // The help window of a screen or the main menu (null before the first F1).
 HelpWindow *helpWindowOf(QWidget *window);
 

@@ -9,6 +9,7 @@
 //                   .pages = {{.name = "TabSheet1", .caption = "…", .build = buildBreathingPage}}}}};
 
 #include "framework/core/help.h"
+#include "framework/core/notation.h"
 #include "framework/core/screen_id.h"
 
 #include <QSize>
@@ -44,6 +45,10 @@ struct PageEntry {
     std::vector<help::Source> sources = {};
     QStringList mends = {};
     QStringList notes = {};
+    // A calculator page's results as formulas (framework/core/notation.h),
+    // read from the page's fields, and the radio group of the sex they read.
+    std::vector<calc::Notation> formulas = {};
+    QString sexChoice = {};
 };
 
 struct GroupEntry {

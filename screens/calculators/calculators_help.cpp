@@ -2,6 +2,7 @@
 
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/rules/calculation.h"
+#include "screens/calculators/rules/infusion_rates.h"
 #include "screens/calculators/rules/notations.h"
 
 namespace tes::calculators {
@@ -71,6 +72,7 @@ void describePages(ScreenHelp &help)
                           "своего калькулятора.";
             entry.mends = {"Калькулятор мг/кг/ч: концентрация и значения в минуту — с двумя знаками после "
                            "запятой, значения в час и капли — с одним."};
+            page.formulas = rateNotations();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/app_names.h"
 #include "app/finder.h"
 #include "app/main_menu.h"
+#include "framework/widgets/pagehelp.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/digestive/digestive_names.h"
 #include "screens/infusion/infusion_names.h"
@@ -241,6 +242,33 @@ TEST_F(Finder, FromRespiratoryVentilationOpensOnTop)
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(open[0], form(Screen::respiratory));
     EXPECT_EQ(open[1], form(Screen::ventilation));
+}
+
+TEST_F(Finder, HelpAndSourceListTheGuideAndEnterOpensIt)
+{
+    // From the main menu, the guide beside it; from a screen, beside the
+    // screen, which stays open.
+    for (const char *query : {"справка", "источник", "справку"}) {
+        SCOPED_TRACE(query);
+        QPointer<FinderPopup> popup = search(menu, QString::fromUtf8(query));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_FALSE(rows(popup).isEmpty());
+        EXPECT_EQ(rows(popup).first(), "Справка по программе");
+        enter(popup);
+        HelpWindow *help = helpWindowOf(menu);
+        ASSERT_TRUE(help && help->isVisible());
+        EXPECT_EQ(help->objectName(), "FormHelp");
+        EXPECT_EQ(help->windowTitle(), "Справка: Tesmaryn");
+        EXPECT_TRUE(s.openScreens().empty());
+        help->hide();
+    }
+    s.openModal(Screen::nervous);
+    enter(search(form(Screen::nervous), "источники"));
+    HelpWindow *help = helpWindowOf(form(Screen::nervous));
+    ASSERT_TRUE(help && help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Справка: Tesmaryn");
+    EXPECT_TRUE(form(Screen::nervous)->isVisible());
+    help->hide();
 }
 
 TEST_F(Finder, MenuOpensItByItsButtonByALetterAndByCtrlF)

@@ -9,13 +9,16 @@
 #include "app/screen_table.h"
 #include "framework/core/numbers.h"
 #include "framework/widgets/pagehelp.h"
+#include "framework/widgets/textbox.h"
 #include "screens/calculators/calc_names.h"
 #include "screens/calculators/calculators_screen.h"
 #include "screens/calculators/rules/calculation.h"
+#include "screens/infusion/infusion_names.h"
 #include "tools/sample_patient.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
@@ -506,6 +509,130 @@ TEST_P(CalculatorHelp, AResultsFormulaWithThePatientsValuesGivesTheNumberThePage
         }
         press(&form, Qt::Key_F1);
     }
+}
+
+// The infusion screen's calculators and the rate converters: the fields
+// typed, the button pressed, the help's line with the values put in against
+// the number the page shows (a field, or the last number of a box's line).
+TEST_P(CalculatorHelp, AnInfusionResultsFormulaWithThePatientsValuesGivesTheNumberThePageShows)
+{
+    namespace in = infusion::names;
+    namespace cn = calculators::names;
+    QDialog *infusion = open(Screen::infusion);
+    TForm12 &calculators = screens().calculators();
+    struct Result {
+        QString caption; // the result as the help names it
+        QString shownIn; // a field, or a box
+        int line = 0;    // the box's line
+    };
+    const struct {
+        QWidget *screen;
+        QString page;  // the tab page the help is of
+        QString inner; // a tab page inside it the fields are on
+        std::vector<std::pair<QString, QString>> fields;
+        std::vector<std::pair<QString, int>> radios;
+        QString button;
+        std::vector<Result> results;
+    } cases[] = {
+        {infusion,
+         in::burnsPage,
+         {},
+         {{in::adultWeight, "70"}, {in::adultPercent, "60"}},
+         {},
+         in::adultCalc,
+         {{"Эванс: объем в 1 сутки", in::evansDay},
+          {"Эванс: коллоиды", in::evansColloids},
+          {"Мур: первые 12 часов", in::mooreFirst12h}}},
+        {infusion,
+         in::bloodLossPage,
+         {},
+         {{in::heartRate, "120"},
+          {in::systolicPressure, "80"},
+          {in::lossWeight, "70"},
+          {in::lossHaematocrit, "30"},
+          {in::lossHaemoglobin, "90"}},
+         {{in::lossSex, 1}},
+         in::lossCount,
+         {{"Индекс Альговера", in::shockIndexLines},
+          {"Объем кровопотери по гематокриту", in::haematocritLines},
+          {"Объем кровопотери по гемоглобину", in::haemoglobinLines}}},
+        {infusion,
+         in::nutritionPage,
+         {},
+         {{in::nutritionWeight, "70"}, {in::nitrogen, "1"}, {in::nutritionHeight, "170"}, {in::nutritionAge, "40"}},
+         {{in::nutritionSex, 0}, {in::temperatureFactor, 0}, {in::injuryFactor, 0}},
+         in::nutritionCalc,
+         {{"7,5% KCl", in::nutritionLines, 7}, {"0,9% NaCl", in::nutritionLines, 8}}},
+        {&calculators,
+         cn::infusionRatesPage,
+         cn::mcgKgMinPage,
+         {{cn::mcgKgMinRate, "5"},
+          {cn::mcgKgMinDrugMg, "200"},
+          {cn::mcgKgMinSolventMl, "50"},
+          {cn::mcgKgMinWeight, "70"}},
+         {},
+         cn::mcgKgMinCount,
+         {{"мкг/кг/мин: доза в час", cn::rateLines, 2}, {"мкг/кг/мин: скорость для инфузомата", cn::rateLines, 9}}},
+        {&calculators,
+         cn::infusionRatesPage,
+         {},
+         {{cn::volumeMl, "500"}, {cn::volumeHours, "3"}},
+         {},
+         cn::volumeCount,
+         {{"Из объема и времени: капли", cn::rateLines, 2}}},
+    };
+    static const QRegularExpression lastNumber(QStringLiteral("(-?[0-9]+(?:[.,][0-9]+)?)[^0-9]*$"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button.toStdString());
+        c.screen->show();
+        showPage(c.screen, c.page);
+        if (!c.inner.isEmpty())
+            showPage(c.screen, c.inner);
+        for (const auto &[field, text] : c.fields) {
+            find<QLineEdit>(c.screen, field)->clear();
+            type(c.screen, field, text);
+        }
+        for (const auto &[group, item] : c.radios)
+            chooseRadio(c.screen, group, item);
+        test::press(c.screen, c.button);
+        press(c.screen, Qt::Key_F1);
+        HelpWindow *help = helpWindowOf(c.screen);
+        ASSERT_TRUE(help && help->isVisible());
+        const QStringList helpLines = help->view()->toPlainText().split(u'\n');
+        for (const Result &r : c.results) {
+            SCOPED_TRACE(r.caption.toStdString());
+            double shown = 0;
+            if (auto *box = c.screen->findChild<QPlainTextEdit *>(r.shownIn)) {
+                const QStringList lines = linesOf(box);
+                ASSERT_GT(lines.size(), r.line);
+                const QRegularExpressionMatch m = lastNumber.match(lines[r.line]);
+                ASSERT_TRUE(m.hasMatch()) << lines[r.line].toStdString();
+                shown = readFloat(m.captured(1), sep());
+            } else {
+                shown = readFloat(textOf(c.screen, r.shownIn), sep());
+            }
+            QString line;
+            for (const QString &l : helpLines)
+                if (l.startsWith("С данными пациента: " + r.caption + " = "))
+                    line = l;
+            ASSERT_FALSE(line.isEmpty()) << "no formula with the patient's values";
+            EXPECT_NEAR(valueAtEnd(line, sep()), shown, 0.051) << line.toStdString();
+        }
+        press(c.screen, Qt::Key_F1);
+    }
+}
+
+TEST(Help, TheRedfordNomogramIsDescribedInWords)
+{
+    QDialog *infusion = open(Screen::infusion);
+    showPage(infusion, infusion::names::redfordPage);
+    press(infusion, Qt::Key_F1);
+    const QString text = helpWindowOf(infusion)->view()->toPlainText();
+    EXPECT_TRUE(text.contains("Суточный объем инфузии")) << text.toStdString();
+    EXPECT_TRUE(text.contains("по таблице, а не по одной формуле"));
+    EXPECT_TRUE(text.contains("Единица: мл."));
+    EXPECT_FALSE(text.contains("С данными пациента"));
+    press(infusion, Qt::Key_F1);
 }
 
 TEST(Help, AFormulaWithoutItsDataShowsNoValues)

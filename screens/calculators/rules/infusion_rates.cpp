@@ -210,4 +210,82 @@ void runConverter(const InfusionConverter &converter, const FieldText &textOf, c
     calc::press(pressOf(converter), surface);
 }
 
+std::vector<calc::Notation> rateNotations()
+{
+    namespace n = names;
+    using calc::Notation;
+    using calc::Operand;
+    std::vector<Notation> all;
+    // The lines of one converter: caption, notation, unit.
+    const auto lines = [&all](const QString &converter, const std::vector<Operand> &operands,
+                              std::initializer_list<std::tuple<QString, QString, QString>> rows) {
+        for (const auto &[caption, text, unit] : rows)
+            all.push_back({.result = n::rateLines,
+                           .caption = converter + QStringLiteral(": ") + caption,
+                           .text = text,
+                           .operands = operands,
+                           .unit = unit});
+    };
+    const auto drug = [](const QString &field) { return Operand{"Мг", field, "количество препарата в растворе, мг"}; };
+    const auto solvent = [](const QString &field) { return Operand{"Мл", field, "объем растворителя, мл"}; };
+    const auto weight = [](const QString &field) { return Operand{"Масса", field, "масса тела, кг"}; };
+
+    const QString perMin = QStringLiteral("Масса × Доза / (Мг / Мл × 1000)");
+    lines("мкг/кг/мин",
+          {{"Доза", n::mcgKgMinRate, "скорость инфузии, мкг/кг/мин"},
+           drug(n::mcgKgMinDrugMg),
+           solvent(n::mcgKgMinSolventMl),
+           weight(n::mcgKgMinWeight)},
+          {{"концентрация", "Мг / Мл × 1000", "мкг/мл"},
+           {"доза в минуту", "Масса × Доза", "мкг/мин"},
+           {"доза в час", "Масса × Доза × 60 / 1000", "мг/ч"},
+           {"скорость", perMin, "мл/мин"},
+           {"капли", "20 × " + perMin, "кап/мин"},
+           {"время инфузии", "Мл / (" + perMin + ") / 60", "ч"},
+           {"скорость для инфузомата", perMin + " × 60", "мл/ч"}});
+    const QString perHour = QStringLiteral("Масса × Доза / (Мг / Мл)");
+    lines("мг/кг/ч",
+          {{"Доза", n::mgKgHourRate, "скорость инфузии, мг/кг/ч"},
+           drug(n::mgKgHourDrugMg),
+           solvent(n::mgKgHourSolventMl),
+           weight(n::mgKgHourWeight)},
+          {{"концентрация", "Мг / Мл", "мг/мл"},
+           {"доза в час", "Масса × Доза", "мг/ч"},
+           {"доза в минуту", "Масса × Доза / 60", "мг/мин"},
+           {"скорость в час", perHour, "мл/ч"},
+           {"скорость в минуту", perHour + " / 60", "мл/мин"},
+           {"капли", "20 × " + perHour + " / 60", "кап/мин"}});
+    const QString mlPerMin = QStringLiteral("Доза / (Мг / Мл)");
+    lines("мг/мин",
+          {{"Доза", n::mgMinRate, "скорость инфузии, мг/мин"}, drug(n::mgMinDrugMg), solvent(n::mgMinSolventMl)},
+          {{"концентрация", "Мг / Мл", "мг/мл"},
+           {"доза в час", "Доза × 60", "мг/ч"},
+           {"скорость в минуту", mlPerMin, "мл/мин"},
+           {"скорость в час", mlPerMin + " × 60", "мл/ч"},
+           {"капли", "20 × " + mlPerMin, "кап/мин"}});
+    const QString gramsPerMl = QStringLiteral("(Г / Мл)");
+    lines("г/ч",
+          {{"Доза", n::gHourRate, "скорость инфузии, г/ч"},
+           {"Г", n::gHourDrugG, "количество препарата в растворе, г"},
+           solvent(n::gHourSolventMl)},
+          {{"концентрация", "Г / Мл × 1000", "мг/мл"},
+           {"доза в минуту", "Доза / 60", "г/мин"},
+           {"скорость в минуту", "Доза / 60 / " + gramsPerMl, "мл/мин"},
+           {"скорость в час", "Доза / 60 / " + gramsPerMl + " × 60", "мл/ч"},
+           {"капли", "20 × (Доза / 60 / " + gramsPerMl + ")", "кап/мин"}});
+    lines("Из объема и времени", {{"V", n::volumeMl, "объем раствора, мл"}, {"Часы", n::volumeHours, "время, ч"}},
+          {{"скорость в минуту", "V / Часы / 60", "мл/мин"},
+           {"скорость в час", "V / Часы", "мл/ч"},
+           {"капли", "20 × (V / Часы / 60)", "кап/мин"}});
+    const QString mlPerHour = QStringLiteral("Доза × 60 / (Мин × Доза / V)");
+    lines("Доза и время",
+          {{"Доза", n::doseMgMin, "доза, мг/мин"},
+           {"Мин", n::doseMinutes, "время операции, мин"},
+           {"V", n::doseSolutionMl, "объем раствора, мл"}},
+          {{"количество вещества", "Мин × Доза", "мг"},
+           {"скорость", mlPerHour, "мл/ч"},
+           {"капли", "20 × (" + mlPerHour + " / 60)", "кап/мин"}});
+    return all;
+}
+
 } // namespace tes::calculators

@@ -10,6 +10,7 @@
 // line to line.
 
 #include "framework/core/calc.h"
+#include "framework/core/notation.h"
 
 #include <QChar>
 #include <QString>
@@ -42,6 +43,10 @@ const std::vector<InfusionConverter> &infusionConverters();
 
 // The press of a converter's button: the text box emptied, then its lines.
 calc::Press pressOf(const InfusionConverter &converter);
+
+// The help's formulas of the converters' lines, each named "<converter>:
+// <line>", in terms of the converter's fields (drops at 20 per ml).
+std::vector<calc::Notation> rateNotations();
 
 using FieldText = std::function<QString(const QString &field)>;
 using LineSink = std::function<void(const QString &line)>;

@@ -14,6 +14,7 @@
 // every result of a press is computed before the first one is written.
 
 #include "framework/core/calc.h"
+#include "framework/core/notation.h"
 
 #include <QString>
 #include <QStringList>
@@ -126,5 +127,13 @@ const std::vector<NutritionFactor> &injuryFactors();
 // Sex, temperature and injury must be chosen (in that order) before `Memo1`
 // is emptied and written line by line.
 calc::Press nutritionPress();
+
+// ---------------------------------------------------------------------------
+// The help's formulas of each page's results (infusion_notations.cpp)
+
+std::vector<calc::Notation> redfordNotations();
+std::vector<calc::Notation> burnsNotations();
+std::vector<calc::Notation> bloodLossNotations();
+std::vector<calc::Notation> nutritionNotations();
 
 } // namespace tes::infusion
