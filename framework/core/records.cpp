@@ -7,10 +7,12 @@
 #include <QStandardPaths>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tes::records {
@@ -218,6 +220,8 @@ void checkFile(const QString &file)
     f.close();
 
     sqlite::Connection db(file, true);
+    // Another window may be filling or writing the file at this moment.
+    sqlite3_busy_timeout(db.handle(), kBusyWaitMs);
     switch (kindOf(db)) {
     case Kind::empty:
         return;
@@ -296,17 +300,29 @@ struct Store::Db {
 
 Store::Store(const QString &folder) : path_(QDir(folder).absoluteFilePath(QString::fromLatin1(kFileName)))
 {
-    try {
-        makeFolder(folder, path_);
-        makeFile(path_);
-        checkFile(path_);
-        open();
-    } catch (const StoreError &e) {
-        close();
-        problem_ = e;
-    } catch (const sqlite::Failure &f) {
-        close();
-        problem_ = sqliteError(f, path_);
+    // Two windows opening a new file at once meet while one of them switches
+    // it to its journal or fills it, where SQLite answers "busy" at once
+    // rather than waiting: the open is tried again within the usual wait.
+    const auto started = std::chrono::steady_clock::now();
+    for (;;) {
+        try {
+            makeFolder(folder, path_);
+            makeFile(path_);
+            checkFile(path_);
+            open();
+            problem_.reset();
+            return;
+        } catch (const StoreError &e) {
+            close();
+            problem_ = e;
+        } catch (const sqlite::Failure &f) {
+            close();
+            problem_ = sqliteError(f, path_);
+        }
+        if (problem_->problem() != Problem::busy ||
+            std::chrono::steady_clock::now() - started > std::chrono::milliseconds(kBusyWaitMs))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 

@@ -741,7 +741,7 @@ TEST_F(Records, TwoProcessesSavingAtOnceBothLand)
             try {
                 Store store(dir.filePath("records"));
                 if (!store.isOpen())
-                    ::_exit(4);
+                    ::_exit(10 + static_cast<int>(store.problem()->problem()));
                 const qint64 p = store.createPatient(QStringLiteral("Окно %1").arg(child));
                 for (int i = 0; i < kEach; ++i)
                     store.addEntry(p, sofa(day(1 + i % 28), i % 24, 2));
